@@ -1,0 +1,18 @@
+#include "casuale.h"
+
+#include <chrono>
+
+namespace tarsola {
+
+void CasualeDiSistema::risemina() {
+    const auto adesso = std::chrono::system_clock::now().time_since_epoch().count();
+    std::seed_seq seme{static_cast<std::uint32_t>(adesso), static_cast<std::uint32_t>(adesso >> 32)};
+    generatore_.seed(seme);
+}
+
+double CasualeDiSistema::prossimo() {
+    // 53 random bits scaled by 2^-53: never reaches 1.
+    return static_cast<double>(generatore_() >> 11) * 0x1.0p-53;
+}
+
+}  // namespace tarsola

@@ -1,0 +1,60 @@
+// The four word lists and the drawing of a topic from the current one.
+#include "form1.h"
+#include "lingue.h"
+#include "numeri.h"
+
+namespace tarsola {
+
+const ListaParole listaItaliano{
+    u" torte",   u" al gelato",  u" alla frutta",  u" gelati",     u" al limone",    u" alla fragola",
+    u" succhi",  u" alla mela",  u" al pompelmo",  u" TORTE",      u" GRANDI",       u" PICCOLE",
+    u" LATTINE", u" DI THE",     u" DI ARANCIATA", u" CORNETTI",   u" ALLA PANNA",   u" ALLA FRAGOLA",
+    u" SUCCHI",  u" ALLA PESCA", u" ALLA MELA",    u" GHIACCIOLI", u" ALLA MENTA",   u" AL LIMONE",
+};
+
+const ListaParole listaFrancese{
+    u" tartes", u" aux pommes",  u" de glace",    u" glaces",   u" AUX fraises", u" au citron",
+    u" jus",    u" aux pommes",  u" aux poires",  u" tartes",   u" grandes",     u" petites",
+    u" jus",    u" aux pommes",  u" aux poires",  u" sucettes", u" aux fraises", u" d'orange",
+    u" bonbons", u" aux fraises", u" d'orange",   u" TARTES",   u" au chocolat", u" aux amandes",
+};
+
+const ListaParole listaInglese{
+    u" cakes",  u" to the ice cream", u" the fruit",      u" freeze to you", u" to the lemon",  u" the strawberry",
+    u" juices", u" to the apple",     u" the pompelmo",   u" CAKES",         u" LARGE",         u" SMALL",
+    u" Cans",   u" OF THE",           u" ORANGEADE",      u" CONES",         u" To the CREAM",  u" the STRAWBERRY",
+    u" JUICES", u" To the PEACH",     u" the APPLE",      u" LOLLIPOPS",     u" To the MINT",   u" the LEMON",
+};
+
+const ListaParole listaSpagnolo{
+    u" tortas", u" helado",    u" fruta",     u" helados", u" limon",  u" fresa",
+    u" jugos",  u" manzana",   u" pompelmo",  u" TORTAS",  u" GRANDES", u" CHICAS",
+    u" lataS",  u" THE ",      u" NARANJADA", u" HELADOS", u" CREMA",  u" FRESA",
+    u" JUGO",   u" MELOCOTON", u" APPLE",     u" HELADOS", u" MENTA",  u" LIMON",
+};
+
+namespace {
+std::vector<std::u16string> comeLista(const ListaParole& lista) { return {lista.begin(), lista.end()}; }
+}  // namespace
+
+void Form1::paroleItaliano() { parole = comeLista(listaItaliano); }
+void Form1::paroleFrancese() { parole = comeLista(listaFrancese); }
+void Form1::paroleInglese() { parole = comeLista(listaInglese); }
+void Form1::paroleSpagnolo() { parole = comeLista(listaSpagnolo); }
+
+void Form1::scelgoargomento() {
+    casuale_.risemina();
+    do {
+        indiceArgomento = parteIntera16(casuale_.prossimo() * 23 + 1);
+    } while (indiceArgomento % 3 != 0);
+    // A topic is only drawn once a language has been chosen; without a list the words stay empty.
+    auto voce = [this](int i) {
+        return i >= 0 && i < static_cast<int>(parole.size()) ? maiuscolo(parole[static_cast<std::size_t>(i)])
+                                                              : std::u16string();
+    };
+    modulo.oggetto = voce(indiceArgomento);
+    modulo.qualitaPrima = voce(indiceArgomento + 1);
+    modulo.qualitaSeconda = voce(indiceArgomento + 2);
+}
+
+}  // namespace tarsola

@@ -1,0 +1,167 @@
+// The screen model: windows, their controls, and the rules by which program
+// operations and user input raise the program's handlers. No toolkit here.
+#pragma once
+
+#include "controllo.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarsola {
+
+// One row of a window's layout table.
+struct VoceLayout {
+    const char* nome;
+    Tipo tipo;
+    const char* contenitore;  // nullptr: the window's client area
+    int left, top, width, height;
+    const char16_t* testo;
+    Carattere carattere;
+    std::optional<Colore> sfondo, primoPiano;
+    bool visibile;
+    bool abilitato;
+    int tab;
+    unsigned eventi;
+    bool multiLinea = false;
+    bool centrato = false;
+};
+
+struct VoceMenu {
+    const char* nome;
+    const char16_t* caption;
+    unsigned eventi;
+};
+
+struct LayoutFinestra {
+    const char* nome;
+    const char16_t* caption;
+    int larghezzaInterna, altezzaInterna;
+    Carattere carattere;
+    std::optional<Colore> sfondo, primoPiano, riempimento;
+    std::span<const VoceLayout> controlli;  // stacking order, top first
+    std::span<const VoceMenu> menu;         // left to right
+};
+
+class Finestra {
+public:
+    explicit Finestra(const LayoutFinestra& layout) : caption(layout.caption), layout_(layout) {}
+    Finestra(const Finestra&) = delete;
+    Finestra& operator=(const Finestra&) = delete;
+
+    const LayoutFinestra& layout() const { return layout_; }
+    std::string nome() const { return layout_.nome; }
+    std::u16string caption;
+    int left = 0, top = 0, width = 0, height = 0;  // outer, twips
+    bool caricata = false;
+    bool mostrata = false;
+    Controllo* focus = nullptr;                     // where this window's typing goes
+    std::function<void()> alCaricamento;
+
+    // Every control: the layout table's rows in stacking order, then the menu.
+    const std::vector<std::unique_ptr<Controllo>>& controlli() const { return controlli_; }
+    Controllo* trova(std::string_view nome) const;
+    Controllo& operator[](std::string_view nome) const;  // the name must exist
+
+private:
+    friend class Schermo;
+    const LayoutFinestra& layout_;
+    std::vector<std::unique_ptr<Controllo>> controlli_;
+};
+
+enum class Proprieta { Testo, Visibile, Abilitato, Caret, Selezione, Disegno, Scala, Intervallo };
+
+// Told about every real change, so a view can mirror the model.
+class Osservatore {
+public:
+    virtual ~Osservatore() = default;
+    virtual void controlloCambiato(const Controllo&, Proprieta) {}
+    virtual void finestraCambiata(const Finestra&) {}  // caption, geometry, shown, loaded
+    virtual void focusCambiato() {}                    // focus or active window
+    virtual void terminato() {}
+};
+
+// The modal message box: returns once the user has pressed OK.
+class Dialoghi {
+public:
+    virtual ~Dialoghi() = default;
+    virtual void messaggio(const std::u16string& testo) = 0;
+};
+
+enum class Tasto { Backspace, Delete, Enter, Escape, Tab, TabIndietro, Space, Left, Right, Home, End };
+
+class Schermo {
+public:
+    Schermo(int larghezzaSchermo, int altezzaSchermo);
+
+    Finestra& crea(const LayoutFinestra& layout);
+    int larghezzaSchermo() const { return larghezzaSchermo_; }
+    int altezzaSchermo() const { return altezzaSchermo_; }
+
+    void impostaOsservatore(Osservatore* o) { osservatore_ = o; }
+    void impostaDialoghi(Dialoghi* d) { dialoghi_ = d; }
+    void impostaNote(std::function<void(const std::string&)> n) { note_ = std::move(n); }
+
+    // Program operations that are not a single control's.
+    void mostraMessaggio(const std::u16string& testo);
+    void impostaGeometria(Finestra& f, int left, int top, int width, int height);
+    void impostaLeft(Finestra& f, int v) { impostaGeometria(f, v, f.top, f.width, f.height); }
+    void impostaTop(Finestra& f, int v) { impostaGeometria(f, f.left, v, f.width, f.height); }
+    void impostaWidth(Finestra& f, int v) { impostaGeometria(f, f.left, f.top, v, f.height); }
+    void impostaHeight(Finestra& f, int v) { impostaGeometria(f, f.left, f.top, f.width, v); }
+    void cancellaDisegno(Finestra&) {}  // the program draws nothing on a window
+    void nota(const std::string& testo) const;
+
+    // Window lifecycle: load runs the load handling, mostra shows and activates.
+    void carica(Finestra& f);
+    void mostra(Finestra& f);
+    void scarica(Finestra& f);
+    Finestra* attiva() const { return attiva_; }
+    void attiva(Finestra& f);
+
+    // User input. Each is one event: handlers run to their end before it returns.
+    void click(Controllo& c);
+    void clickFinestra(Finestra& f);
+    void carattere(char32_t codice);
+    void tasto(Tasto t);
+    void incolla(const std::u16string& testo);
+    void caretUtente(int posizione);
+    void tick(Controllo& timer);
+    void chiudi(Finestra& f);
+    bool terminato() const { return terminato_; }
+
+    Controllo* focus() const { return attiva_ ? attiva_->focus : nullptr; }
+    bool suSchermo(const Controllo& c) const;
+    bool puoPrendereFocus(const Controllo& c) const;
+    bool inGestore() const { return profondita_ > 0; }
+
+private:
+    friend class Controllo;
+
+    void esegui(const std::function<void()>& gestore);
+    void solleva(const std::function<void()>& gestore) { if (gestore) esegui(gestore); }
+    void cambiato(const Controllo& c, Proprieta p) const;
+    void finestraCambiata(const Finestra& f) const;
+    void focusCambiato() const;
+    void verificaFocus();
+    void impostaFocus(Finestra& f, Controllo* c);
+    void focusIniziale(Finestra& f);
+    void spostaTab(bool avanti);
+    void modificaUtente(Controllo& c, std::u16string testo, int caret);
+    void inserisci(Controllo& c, std::u16string testo);
+    void premiPulsante(Controllo& c);
+
+    int larghezzaSchermo_, altezzaSchermo_;
+    std::vector<std::unique_ptr<Finestra>> finestre_;
+    Finestra* attiva_ = nullptr;
+    Osservatore* osservatore_ = nullptr;
+    Dialoghi* dialoghi_ = nullptr;
+    std::function<void(const std::string&)> note_;
+    int profondita_ = 0;
+    std::vector<Controllo*> tickInAttesa_;
+    bool terminato_ = false;
+};
+
+}  // namespace tarsola

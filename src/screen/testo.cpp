@@ -1,0 +1,120 @@
+#include "testo.h"
+
+#include <algorithm>
+
+namespace tarsola {
+
+namespace {
+bool alta(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool bassa(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+void aggiungiCodice(std::u16string& out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    if (cp >= 0x10000) {
+        cp -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+        out.push_back(static_cast<char16_t>(cp));
+    }
+}
+}  // namespace
+
+std::u16string utf16(std::string_view s) {
+    std::u16string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int seguito = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        if (seguito < 0) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = seguito == 0 ? b : (b & (0x3F >> seguito));
+        bool buono = true;
+        for (int k = 1; k <= seguito; ++k) {
+            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                buono = false;
+                break;
+            }
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        }
+        if (!buono) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        const char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
+        aggiungiCodice(out, cp < minimo[seguito] ? 0xFFFD : cp);
+        i += seguito + 1;
+    }
+    return out;
+}
+
+std::string utf8(std::u16string_view t) {
+    std::string out;
+    out.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        char32_t cp = t[i];
+        if (alta(t[i]) && i + 1 < t.size() && bassa(t[i + 1])) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (t[i + 1] - 0xDC00);
+            ++i;
+        } else if (alta(t[i]) || bassa(t[i])) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+int unitaPrima(std::u16string_view t, int p) {
+    if (p <= 0) return 0;
+    if (p >= 2 && ((t[p - 2] == u'\r' && t[p - 1] == u'\n') || (alta(t[p - 2]) && bassa(t[p - 1]))))
+        return 2;
+    return 1;
+}
+
+int unitaDopo(std::u16string_view t, int p) {
+    const int n = static_cast<int>(t.size());
+    if (p >= n) return 0;
+    if (p + 1 < n && ((t[p] == u'\r' && t[p + 1] == u'\n') || (alta(t[p]) && bassa(t[p + 1]))))
+        return 2;
+    return 1;
+}
+
+int allineaCaret(std::u16string_view t, int p) {
+    p = std::clamp(p, 0, static_cast<int>(t.size()));
+    if (p > 0 && p < static_cast<int>(t.size()) &&
+        ((t[p - 1] == u'\r' && t[p] == u'\n') || (alta(t[p - 1]) && bassa(t[p]))))
+        ++p;
+    return p;
+}
+
+int inizioRiga(std::u16string_view t, int p) {
+    while (p > 0 && t[p - 1] != u'\n') --p;
+    return p;
+}
+
+int fineRiga(std::u16string_view t, int p) {
+    const int n = static_cast<int>(t.size());
+    while (p < n && t[p] != u'\r' && t[p] != u'\n') ++p;
+    return p;
+}
+
+}  // namespace tarsola

@@ -1,0 +1,121 @@
+#include "stato.h"
+
+#include "testo.h"
+#include "variabili.h"
+
+#include <cstdio>
+
+namespace tarsola {
+
+namespace {
+
+const char* nomeTipo(Tipo t) {
+    switch (t) {
+        case Tipo::Pulsante: return "button";
+        case Tipo::Casella: return "textbox";
+        case Tipo::Etichetta: return "label";
+        case Tipo::Cornice: return "frame";
+        case Tipo::Opzione: return "option";
+        case Tipo::Figura: return "picture";
+        case Tipo::Menu: return "menu";
+        case Tipo::Timer: return "timer";
+    }
+    return "";
+}
+
+std::string esadecimale(Colore c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
+
+std::string nomeCompleto(const Controllo& c, const Programma& p) {
+    return &c.finestra() == &p.form1 ? c.nome : c.finestra().nome() + "." + c.nome;
+}
+
+Json controlloJson(const Controllo& c, const Programma& p) {
+    Json j = Json::oggetto();
+    j.aggiungi("kind", nomeTipo(c.tipo));
+    if (c.tipo == Tipo::Menu) {
+        j.aggiungi("text", utf8(c.testo()));
+        j.aggiungi("enabled", c.abilitato());
+        return j;
+    }
+    if (c.tipo == Tipo::Timer) {
+        j.aggiungi("interval", c.intervallo());
+        return j;
+    }
+    j.aggiungi("container", c.contenitore ? Json(nomeCompleto(*c.contenitore, p)) : Json(nullptr));
+    j.aggiungi("text", utf8(c.testo()));
+    j.aggiungi("visible", c.visibile());
+    j.aggiungi("onScreen", p.schermo.suSchermo(c));
+    if (c.tipo == Tipo::Pulsante || c.tipo == Tipo::Casella || c.tipo == Tipo::Opzione)
+        j.aggiungi("enabled", c.abilitato());
+    if (c.tipo == Tipo::Casella) j.aggiungi("caret", c.caret());
+    if (c.tipo == Tipo::Opzione) j.aggiungi("selected", c.selezionato());
+    j.aggiungi("tab", c.tab);
+    j.aggiungi("left", c.left);
+    j.aggiungi("top", c.top);
+    j.aggiungi("width", c.width);
+    j.aggiungi("height", c.height);
+    if (c.tipo == Tipo::Figura) {
+        const Scala& s = c.scala();
+        j.aggiungi("scale", Json::Array{s.sinistra, s.alto, s.larghezza, s.altezza});
+        Json::Array riquadri;
+        for (const Riquadro& r : c.riquadri())
+            riquadri.push_back(Json::Array{r.x1, r.y1, r.x2, r.y2, esadecimale(r.colore)});
+        j.aggiungi("boxes", std::move(riquadri));
+    }
+    return j;
+}
+
+}  // namespace
+
+Json statoJson(const Programma& p, const std::vector<std::u16string>& messaggi, const Json::Array& stampati) {
+    Json stato = Json::oggetto();
+    const Controllo* focus = p.schermo.focus();
+    stato.aggiungi("focus", focus ? Json(nomeCompleto(*focus, p)) : Json(nullptr));
+    const Finestra* attiva = p.schermo.attiva();
+    stato.aggiungi("active", attiva ? Json(attiva->nome()) : Json(nullptr));
+
+    Json form1 = Json::oggetto();
+    form1.aggiungi("caption", utf8(p.form1.caption));
+    form1.aggiungi("left", p.form1.left);
+    form1.aggiungi("top", p.form1.top);
+    form1.aggiungi("width", p.form1.width);
+    form1.aggiungi("height", p.form1.height);
+    stato.aggiungi("Form1", std::move(form1));
+
+    Json form3 = Json::oggetto();
+    form3.aggiungi("loaded", p.form3.caricata);
+    form3.aggiungi("shown", p.form3.mostrata);
+    form3.aggiungi("caption", utf8(p.form3.caption));
+    stato.aggiungi("Form3", std::move(form3));
+
+    Json controlli = Json::oggetto();
+    for (const Finestra* f : {&p.form1, &p.form3})
+        for (const auto& c : f->controlli()) controlli.aggiungi(nomeCompleto(*c, p), controlloJson(*c, p));
+    stato.aggiungi("controls", std::move(controlli));
+
+    Json variabili = Json::oggetto();
+    perOgniVariabile(p.f1, [&](std::string_view nome, const ValoreVariabile& valore) {
+        Json j;
+        if (const auto* n = std::get_if<std::int16_t>(&valore)) j = Json(static_cast<int>(*n));
+        else if (const auto* t = std::get_if<std::u16string>(&valore)) j = Json(utf8(*t));
+        else {
+            Json::Array lista;
+            for (const auto& voce : std::get<std::vector<std::u16string>>(valore)) lista.emplace_back(utf8(voce));
+            j = Json(std::move(lista));
+        }
+        variabili.aggiungi(std::string(nome), std::move(j));
+    });
+    stato.aggiungi("vars", std::move(variabili));
+
+    Json::Array messaggiJson;
+    for (const auto& m : messaggi) messaggiJson.emplace_back(utf8(m));
+    stato.aggiungi("messages", std::move(messaggiJson));
+    stato.aggiungi("printed", stampati);
+    return stato;
+}
+
+}  // namespace tarsola
