@@ -1,0 +1,37 @@
+#include "applicazione.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <cmath>
+
+namespace tarsola {
+
+namespace {
+constexpr double twipPerPollice = 1440;
+}
+
+Applicazione::Applicazione() {
+    QScreen* schermo = QGuiApplication::primaryScreen();
+    const double dpi = schermo && schermo->logicalDotsPerInchX() > 0 ? schermo->logicalDotsPerInchX() : 96;
+    const double twipPerPixel = twipPerPollice / dpi;
+    const QSize dimensione = schermo ? schermo->geometry().size() : QSize(1920, 1080);
+    programma_ = std::make_unique<Programma>(static_cast<int>(std::lround(dimensione.width() * twipPerPixel)),
+                                             static_cast<int>(std::lround(dimensione.height() * twipPerPixel)),
+                                             casuale_);
+    vista_ = std::make_unique<VistaQt>(*programma_, 1 / twipPerPixel);
+}
+
+int eseguiFinestra(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarsola addizione"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The main window's close ends the program, whatever other window is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Applicazione applicazione;
+    applicazione.avvia();
+    return QApplication::exec();
+}
+
+}  // namespace tarsola
