@@ -24,6 +24,8 @@ Applicazione::Applicazione() {
 }
 
 int eseguiFinestra(int argc, char** argv) {
+    // The menu bar belongs to the window: no global menu service is looked for.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarsola addizione"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -49,14 +49,10 @@ void coloraTesto(QWidget* w, const Controllo& c) {
     w->setPalette(tavolozza);
 }
 
-// A tall narrow button (ZERO, HOME) shows a word too wide for it one letter a line.
+// A tall narrow button (ZERO, HOME) shows its one-word caption one letter a line.
 QString captionPulsante(const QPushButton& b, const std::u16string& testo) {
     const QString caption = senzaMnemonico(testo);
-    const QFontMetrics metrica(b.font());
-    const int margine = 6;
-    if (caption.contains(u' ') || metrica.horizontalAdvance(caption) <= b.width() - margine ||
-        metrica.lineSpacing() * caption.size() > b.height() - margine)
-        return caption;
+    if (b.width() >= b.height() || caption.contains(u' ') || caption.size() < 2) return caption;
     QStringList lettere;
     for (const QChar ch : caption) lettere << QString(ch);
     return lettere.join(u'\n');
@@ -105,12 +101,17 @@ VistaQt::VistaQt(Programma& programma, double pixelPerTwip) : p_(programma), pix
     form3_->setFont(carattereQt(p_.form3.layout().carattere));
     form3_->resize(px(p_.form3.layout().larghezzaInterna), px(p_.form3.layout().altezzaInterna));
 
-    costruisci(p_.form1, area1_);
-    costruisci(p_.form3, form3_);
+    // The menu's commands are added once the event loop runs, right after the window is
+    // mapped and before its first paint: measuring their texts loads the fonts, and the
+    // window then appears as fast as a bare one.
+    principale_->menuBar();
+    QTimer::singleShot(0, this, [this] { costruisciMenu(p_.form1); });
     connect(&timer_, &QTimer::timeout, this, [this] { p_.schermo.tick(p_.f1.Timer1); });
 
-    for (const auto& c : p_.form1.controlli()) sincronizza(*c);
-    for (const auto& c : p_.form3.controlli()) sincronizza(*c);
+    for (const auto& c : p_.form1.controlli()) {
+        if (c->tipo == Tipo::Timer) sincronizza(*c);
+        else if (c->tipo != Tipo::Menu && daMostrare(*c)) crea(*c);
+    }
     finestraCambiata(p_.form1);
     finestraCambiata(p_.form3);
     p_.schermo.impostaOsservatore(this);
@@ -138,93 +139,116 @@ QAction* VistaQt::azione(const Controllo& c) const {
 
 QWidget* VistaQt::areaDi(const Finestra& f) const { return &f == &p_.form1 ? area1_ : form3_; }
 
-void VistaQt::costruisci(Finestra& f, QWidget* area) {
-    // Create, then stack: earlier rows lie on top, and labels beneath everything else.
-    std::vector<Controllo*> ordine;
+void VistaQt::costruisciMenu(Finestra& f) {
     for (const auto& c : f.controlli()) {
         Controllo& k = *c;
-        if (k.tipo == Tipo::Timer) continue;
-        if (k.tipo == Tipo::Menu) {
-            QAction* a = principale_->menuBar()->addAction(senzaMnemonico(k.testo()));
-            connect(a, &QAction::triggered, this, [this, &k] {
+        if (k.tipo != Tipo::Menu) continue;
+        QAction* a = principale_->menuBar()->addAction(senzaMnemonico(k.testo()));
+        connect(a, &QAction::triggered, this, [this, &k] {
+            if (!p_.schermo.inGestore()) p_.schermo.click(k);
+        });
+        azioni_[&k] = a;
+        sincronizza(k);
+    }
+}
+
+// Widgets are made when their control first comes on screen: the start screen shows
+// only a few, and the program then starts as fast as a bare window.
+bool VistaQt::daMostrare(const Controllo& c) const {
+    for (const Controllo* k = &c; k; k = k->contenitore)
+        if (!k->visibile()) return false;
+    return &c.finestra() == &p_.form1 || form3_->isVisible() || c.finestra().mostrata;
+}
+
+void VistaQt::creaVisibili(const Finestra& f) {
+    for (const auto& c : f.controlli())
+        if (c->tipo != Tipo::Menu && c->tipo != Tipo::Timer && !widget(*c) && daMostrare(*c)) crea(*c);
+}
+
+QWidget* VistaQt::crea(const Controllo& costante) {
+    if (QWidget* esistente = widget(costante)) return esistente;
+    Controllo& k = const_cast<Controllo&>(costante);
+    QWidget* genitore = k.contenitore ? crea(*k.contenitore) : areaDi(k.finestra());
+    QWidget* w = nullptr;
+    switch (k.tipo) {
+        case Tipo::Pulsante: {
+            auto* b = new PulsanteWidget(genitore);
+            b->setAutoDefault(false);
+            connect(b, &QPushButton::clicked, this, [this, &k] {
                 if (!p_.schermo.inGestore()) p_.schermo.click(k);
             });
-            azioni_[&k] = a;
-            continue;
+            w = b;
+            break;
         }
-        QWidget* genitore = k.contenitore ? widget(*k.contenitore) : area;
-        QWidget* w = nullptr;
-        switch (k.tipo) {
-            case Tipo::Pulsante: {
-                auto* b = new PulsanteWidget(genitore);
-                b->setAutoDefault(false);
-                connect(b, &QPushButton::clicked, this, [this, &k] {
-                    if (!p_.schermo.inGestore()) p_.schermo.click(k);
-                });
-                w = b;
-                break;
-            }
-            case Tipo::Opzione: {
-                auto* r = new QRadioButton(genitore);
-                r->setAutoExclusive(false);
-                connect(r, &QRadioButton::clicked, this, [this, &k] {
-                    if (!p_.schermo.inGestore()) p_.schermo.click(k);
-                    sincronizza(k);
-                });
-                w = r;
-                break;
-            }
-            case Tipo::Casella:
-                if (k.multiLinea) {
-                    auto* t = new QPlainTextEdit(genitore);
-                    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                    t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-                    t->viewport()->installEventFilter(this);
-                    t->viewport()->setCursor(Qt::IBeamCursor);
-                    controlloDi_[t->viewport()] = &k;
-                    w = t;
-                } else {
-                    auto* l = new QLineEdit(genitore);
-                    l->setFrame(true);
-                    l->setTextMargins(0, 0, 0, 0);
-                    l->setAlignment(k.centrato ? Qt::AlignHCenter : Qt::AlignLeft);
-                    w = l;
-                }
-                w->setContextMenuPolicy(Qt::NoContextMenu);
-                w->setAcceptDrops(false);
-                coloraTesto(w, k);
-                break;
-            case Tipo::Etichetta: {
-                auto* l = new QLabel(genitore);
-                l->setTextFormat(Qt::PlainText);
-                l->setWordWrap(true);
-                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                if (k.sfondo) {
-                    l->setAutoFillBackground(true);
-                    coloraTesto(l, k);
-                }
+        case Tipo::Opzione: {
+            auto* r = new QRadioButton(genitore);
+            r->setAutoExclusive(false);
+            connect(r, &QRadioButton::clicked, this, [this, &k] {
+                if (!p_.schermo.inGestore()) p_.schermo.click(k);
+                sincronizza(k);
+            });
+            w = r;
+            break;
+        }
+        case Tipo::Casella:
+            if (k.multiLinea) {
+                auto* t = new QPlainTextEdit(genitore);
+                t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+                t->viewport()->installEventFilter(this);
+                t->viewport()->setCursor(Qt::IBeamCursor);
+                controlloDi_[t->viewport()] = &k;
+                w = t;
+            } else {
+                auto* l = new QLineEdit(genitore);
+                l->setTextMargins(0, 0, 0, 0);
+                l->setAlignment(k.centrato ? Qt::AlignHCenter : Qt::AlignLeft);
                 w = l;
-                break;
             }
-            case Tipo::Cornice: w = new QGroupBox(genitore); break;
-            case Tipo::Figura: w = new FiguraWidget(k, genitore); break;
-            default: break;
+            w->setContextMenuPolicy(Qt::NoContextMenu);
+            w->setAcceptDrops(false);
+            coloraTesto(w, k);
+            break;
+        case Tipo::Etichetta: {
+            auto* l = new QLabel(genitore);
+            l->setTextFormat(Qt::PlainText);
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (k.sfondo) {
+                l->setAutoFillBackground(true);
+                coloraTesto(l, k);
+            }
+            w = l;
+            break;
         }
-        if (!w) continue;
-        w->setObjectName(QString::fromStdString(k.nome));
-        w->setFont(carattereQt(k.carattere));
-        if (k.tipo == Tipo::Pulsante && k.sfondo) coloraTesto(w, k);
-        w->setGeometry(px(k.left), px(k.top), px(k.width), px(k.height));
-        w->setFocusPolicy(Qt::NoFocus);  // the model decides where the focus is
-        w->installEventFilter(this);
-        widget_[&k] = w;
-        controlloDi_[w] = &k;
-        ordine.push_back(&k);
+        case Tipo::Cornice: w = new QGroupBox(genitore); break;
+        case Tipo::Figura: w = new FiguraWidget(k, genitore); break;
+        default: return nullptr;
     }
+    w->setObjectName(QString::fromStdString(k.nome));
+    w->setFont(carattereQt(k.carattere));
+    if (k.tipo == Tipo::Pulsante && k.sfondo) coloraTesto(w, k);
+    w->setGeometry(px(k.left), px(k.top), px(k.width), px(k.height));
+    w->setFocusPolicy(Qt::NoFocus);  // the model decides where the focus is
+    w->installEventFilter(this);
+    widget_[&k] = w;
+    controlloDi_[w] = &k;
+    sincronizza(k);
+    impila(k.finestra(), k.contenitore);
+    if (k.tipo == Tipo::Cornice)
+        for (const auto& figlio : k.finestra().controlli())
+            if (figlio->contenitore == &k && daMostrare(*figlio)) crea(*figlio);
+    return w;
+}
+
+// Earlier rows of the layout lie on top; labels lie beneath everything else.
+void VistaQt::impila(const Finestra& f, const Controllo* contenitore) {
+    const auto& controlli = f.controlli();
     for (bool etichette : {true, false})
-        for (auto it = ordine.rbegin(); it != ordine.rend(); ++it)
-            if (((*it)->tipo == Tipo::Etichetta) == etichette) widget(**it)->raise();
+        for (auto it = controlli.rbegin(); it != controlli.rend(); ++it)
+            if ((*it)->contenitore == contenitore && ((*it)->tipo == Tipo::Etichetta) == etichette)
+                if (QWidget* w = widget(**it)) w->raise();
 }
 
 void VistaQt::sincronizza(const Controllo& c) {
@@ -251,7 +275,10 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
         return;
     }
     QWidget* w = widget(c);
-    if (!w) return;
+    if (!w) {
+        if (p == Proprieta::Visibile && daMostrare(c)) crea(c);
+        return;
+    }
     switch (p) {
         case Proprieta::Testo:
             if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(captionPulsante(*b, c.testo()));
@@ -267,7 +294,12 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
                 controlloCambiato(c, Proprieta::Caret);
             }
             break;
-        case Proprieta::Visibile: w->setVisible(c.visibile()); break;
+        case Proprieta::Visibile:
+            w->setVisible(c.visibile());
+            if (c.tipo == Tipo::Cornice && c.visibile())
+                for (const auto& figlio : c.finestra().controlli())
+                    if (figlio->contenitore == &c && !widget(*figlio) && daMostrare(*figlio)) crea(*figlio);
+            break;
         case Proprieta::Abilitato: w->setEnabled(c.abilitato()); break;
         case Proprieta::Caret:
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -299,6 +331,7 @@ void VistaQt::finestraCambiata(const Finestra& f) {
         if (f.mostrata && !principale_->isVisible()) principale_->show();
     } else {
         form3_->setWindowTitle(qtesto(f.caption));
+        if (f.mostrata) creaVisibili(f);
         if (f.mostrata && !form3_->isVisible()) form3_->show();
         if (!f.mostrata && form3_->isVisible()) form3_->hide();
     }

@@ -22,7 +22,7 @@ public:
 
     QMainWindow* principale() const { return principale_; }
     QWidget* finestraErrore() const { return form3_; }
-    QWidget* widget(const Controllo& c) const;
+    QWidget* widget(const Controllo& c) const;  // null until the control first comes on screen
     QAction* azione(const Controllo& c) const;
     QTimer& timer() { return timer_; }
 
@@ -39,7 +39,11 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    void costruisci(Finestra& f, QWidget* area);
+    void costruisciMenu(Finestra& f);
+    bool daMostrare(const Controllo& c) const;
+    void creaVisibili(const Finestra& f);
+    QWidget* crea(const Controllo& c);
+    void impila(const Finestra& f, const Controllo* contenitore);
     void sincronizza(const Controllo& c);
     int px(int twips) const;
     QWidget* areaDi(const Finestra& f) const;
