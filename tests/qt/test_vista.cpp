@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +98,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w(f_->numeroG2));
         QCOMPARE(testo(f_->storia), QString::fromStdU16String(f_->testoSenzaNumero2));
         QVERIFY(!w(f_->numeroG1)->isEnabled());
+    }
+
+    void barsAreFilledAndTheHomeBoxCoversThem() {
+        QTest::mouseClick(w(f_->COMitaliano), Qt::LeftButton);
+        QTest::mouseClick(w(f_->Option7), Qt::LeftButton);
+        QTest::mouseClick(w(f_->avanzamento), Qt::LeftButton);
+        // The first bar spans x 1 to 8 and y 20 to 80 of the picture's 0-100 scale.
+        auto colore = [&](const Controllo& figura, double x, double y) {
+            const QImage immagine = w(figura)->grab().toImage();
+            const QRect area = qobject_cast<QFrame*>(w(figura))->contentsRect();
+            return immagine.pixelColor(area.left() + int(x * area.width() / 100), area.top() + int(y * area.height() / 100));
+        };
+        QCOMPARE(colore(f_->Picture1, 4.5, 50), QColor(128, 128, 0));
+        QCOMPARE(colore(f_->Picture1, 9.5, 50), w(f_->Picture1)->palette().color(QPalette::Base));
+        QTest::mouseClick(w(f_->inizio), Qt::LeftButton);
+        QCOMPARE(colore(f_->Picture1, 4.5, 50), QColor(0, 128, 128));
+        QCOMPARE(colore(f_->Picture2, 50, 50), QColor(128, 128, 0));
+        QCOMPARE(colore(f_->Picture2, 50, 95), w(f_->Picture2)->palette().color(QPalette::Base));
     }
 
     void aTickDuringAMessageBoxRunsAfterIt() {

@@ -126,6 +126,8 @@ struct CasoTastiera {
     std::vector<std::string> eventi;
 };
 
+void PrintTo(const CasoTastiera& caso, std::ostream* os) { *os << caso.nome; }
+
 class Tastiera : public Modello, public ::testing::WithParamInterface<CasoTastiera> {};
 
 TEST_P(Tastiera, KeysActAtTheCaretAfterTheKeyPress) {
