@@ -58,6 +58,21 @@ QString captionPulsante(const QPushButton& b, const std::u16string& testo) {
     return lettere.join(u'\n');
 }
 
+// A statement longer than its box is shown in a smaller size, so the child reads it whole.
+void adattaCarattere(QPlainTextEdit& t, const Controllo& c) {
+    QFont f = carattereQt(c.carattere);
+    const int margine = 2 * static_cast<int>(t.document()->documentMargin()) + 2;
+    const QRect area = t.contentsRect();
+    const QString testo = t.toPlainText();
+    for (double punti = c.carattere.punti; punti >= 8; punti -= 0.5) {
+        f.setPointSizeF(punti);
+        const QRect necessario = QFontMetrics(f).boundingRect(
+            QRect(0, 0, area.width() - margine, 1 << 20), Qt::TextWordWrap, testo);
+        if (necessario.height() <= area.height() - margine) break;
+    }
+    if (t.font() != f) t.setFont(f);
+}
+
 std::optional<Tasto> tastoSpeciale(int tasto) {
     switch (tasto) {
         case Qt::Key_Tab: return Tasto::Tab;
@@ -290,7 +305,10 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
                 e->setCursorPosition(c.caret());
             } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
                 const QString testo = testoPerDocumento(c.testo());
-                if (t->toPlainText() != testo) t->setPlainText(testo);
+                if (t->toPlainText() != testo) {
+                    t->setPlainText(testo);
+                    adattaCarattere(*t, c);
+                }
                 controlloCambiato(c, Proprieta::Caret);
             }
             break;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -93,7 +94,10 @@ private slots:
         QApplication::sendEvent(QApplication::focusWidget(), &composto);
         QCOMPARE(f_->ultimoTasto, std::int16_t(233));
 
-        QTest::keyClicks(QApplication::focusWidget(), QString::number(f_->numero1));
+        // A paste from the keyboard is one change with no key press.
+        QGuiApplication::clipboard()->setText(QString::number(f_->numero1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f_->ultimoTasto, std::int16_t(233));
         QCOMPARE(testo(f_->numeroG1), QString::number(f_->numero1));
         QCOMPARE(QApplication::focusWidget(), w(f_->numeroG2));
         QCOMPARE(testo(f_->storia), QString::fromStdU16String(f_->testoSenzaNumero2));
@@ -116,6 +120,23 @@ private slots:
         QCOMPARE(colore(f_->Picture1, 4.5, 50), QColor(0, 128, 128));
         QCOMPARE(colore(f_->Picture2, 50, 50), QColor(128, 128, 0));
         QCOMPARE(colore(f_->Picture2, 50, 95), w(f_->Picture2)->palette().color(QPalette::Base));
+    }
+
+    void aLongStatementShrinksToFitItsBox() {
+        f_->storia.mostra();
+        auto* box = qobject_cast<QPlainTextEdit*>(w(f_->storia));
+        QVERIFY(box);
+        QCOMPARE(box->font().pointSizeF(), 18.0);
+        const std::u16string lunga =
+            u"I saw in a shop window: FREEZE TO YOU TO THE LEMON 8, FREEZE TO YOU THE STRAWBERRY 8. "
+            u"In all there are 16 FREEZE TO YOU.";
+        f_->storia.impostaTesto(lunga);
+        QVERIFY(box->font().pointSizeF() < 18.0);
+        const QRect necessario = QFontMetrics(box->font()).boundingRect(
+            QRect(0, 0, box->contentsRect().width() - 10, 10000), Qt::TextWordWrap, QString::fromStdU16String(lunga));
+        QVERIFY(necessario.height() <= box->contentsRect().height());
+        f_->storia.impostaTesto(u"Nella tarsola ci sono: TORTE GRANDI");
+        QCOMPARE(box->font().pointSizeF(), 18.0);
     }
 
     void aTickDuringAMessageBoxRunsAfterIt() {
