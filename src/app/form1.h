@@ -11,6 +11,8 @@
 
 namespace tarsola {
 
+struct TestiLingua;
+
 // Program-wide variables, read by the error window too.
 struct Modulo1 {
     std::u16string testoCopiato;
@@ -149,6 +151,7 @@ public:
 
 private:
     void collegaGestori();
+    void caricaLingua(const TestiLingua& testi, void (Form1::*lista)());
     void scegliLinguaConPulsante(void (Form1::*testi)(), void (Form1::*parole)());
     void scegliLinguaDalMenu(void (Form1::*testi)());
     void scegliLivello(std::int16_t livello);

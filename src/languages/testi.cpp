@@ -136,28 +136,16 @@ void Form1::ScriviCaption() {
     scrivotesto.impostaCaption(testoCopio);
 }
 
-void Form1::siItaliano() {
-    scriviTesti(*this, testiItaliano);
+// AHEAD's caption and the slots, then the four captions, then the language's own word list.
+void Form1::caricaLingua(const TestiLingua& testi, void (Form1::*lista)()) {
+    scriviTesti(*this, testi);
     ScriviCaption();
-    paroleItaliano();
+    (this->*lista)();
 }
 
-void Form1::siFrancese() {
-    scriviTesti(*this, testiFrancese);
-    ScriviCaption();
-    paroleFrancese();
-}
-
-void Form1::siInglese() {
-    scriviTesti(*this, testiInglese);
-    ScriviCaption();
-    paroleInglese();
-}
-
-void Form1::SiSpagnolo() {
-    scriviTesti(*this, testiSpagnolo);
-    ScriviCaption();
-    paroleSpagnolo();
-}
+void Form1::siItaliano() { caricaLingua(testiItaliano, &Form1::paroleItaliano); }
+void Form1::siFrancese() { caricaLingua(testiFrancese, &Form1::paroleFrancese); }
+void Form1::siInglese() { caricaLingua(testiInglese, &Form1::paroleInglese); }
+void Form1::SiSpagnolo() { caricaLingua(testiSpagnolo, &Form1::paroleSpagnolo); }
 
 }  // namespace tarsola
