@@ -520,6 +520,7 @@ void Schermo::chiudi(Finestra& f) {
         nota("close " + f.nome() + " ignored: the window is not shown");
         return;
     }
+    // Closing the main window (the first one created) ends the program, whatever else is open.
     if (&f == finestre_.front().get()) {
         terminato_ = true;
         if (osservatore_) osservatore_->terminato();
