@@ -58,7 +58,7 @@ void Controllo::impostaAbilitato(bool a) {
 
 void Controllo::prendiFocus() {
     if (!schermo_.puoPrendereFocus(*this)) {
-        schermo_.nota("focus request to " + nome + " ignored: " +
+        schermo_.nota("focus request to " + schermo_.nomeCompleto(*this) + " ignored: " +
                       (schermo_.suSchermo(*this) ? "it is disabled" : "it is not on screen"));
         return;
     }
@@ -139,6 +139,10 @@ Finestra& Schermo::crea(const LayoutFinestra& layout) {
     }
     finestre_.push_back(std::move(f));
     return *finestre_.back();
+}
+
+std::string Schermo::nomeCompleto(const Controllo& c) const {
+    return &c.finestra() == finestre_.front().get() ? c.nome : c.finestra().nome() + "." + c.nome;
 }
 
 void Schermo::nota(const std::string& testo) const {
@@ -291,25 +295,25 @@ void Schermo::clickFinestra(Finestra& f) {
 
 void Schermo::click(Controllo& c) {
     if (profondita_ > 0) {
-        nota("click on " + c.nome + " ignored: a handler is still running");
+        nota("click on " + nomeCompleto(c) + " ignored: a handler is still running");
         return;
     }
     Finestra& f = c.finestra();
     if (!f.mostrata) {
-        nota("click on " + c.nome + " ignored: its window is not shown");
+        nota("click on " + nomeCompleto(c) + " ignored: its window is not shown");
         return;
     }
     if (attiva_ != &f) attiva(f);
     if (c.tipo == Tipo::Timer) {
-        nota("click on " + c.nome + " ignored: a timer takes no click");
+        nota("click on " + nomeCompleto(c) + " ignored: a timer takes no click");
         return;
     }
     if (!suSchermo(c)) {
-        nota("click on " + c.nome + " ignored: it is not on screen");
+        nota("click on " + nomeCompleto(c) + " ignored: it is not on screen");
         return;
     }
     if (!c.abilitato_) {
-        nota("click on " + c.nome + " ignored: it is disabled");
+        nota("click on " + nomeCompleto(c) + " ignored: it is disabled");
         return;
     }
     switch (c.tipo) {

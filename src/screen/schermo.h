@@ -113,6 +113,7 @@ public:
     void impostaHeight(Finestra& f, int v) { impostaGeometria(f, f.left, f.top, f.width, v); }
     void cancellaDisegno(Finestra&) {}  // the program draws nothing on a window
     void nota(const std::string& testo) const;
+    std::string nomeCompleto(const Controllo& c) const;  // "Form3.chiudi" outside the main window
 
     // Window lifecycle: load runs the load handling, mostra shows and activates.
     void carica(Finestra& f);
