@@ -97,12 +97,11 @@ void scriviCodici(Schermo& schermo, const QString& testo) {
 }  // namespace
 
 VistaQt::VistaQt(Programma& programma, double pixelPerTwip) : p_(programma), pixelPerTwip_(pixelPerTwip) {
-    principale_ = new QMainWindow;
-    principale_->setAttribute(Qt::WA_DeleteOnClose, false);
-    area1_ = new QWidget(principale_);
+    principale_ = std::make_unique<QMainWindow>();
+    area1_ = new QWidget(principale_.get());
     principale_->setCentralWidget(area1_);
-    form3_ = new QWidget(nullptr, Qt::Window);
-    for (QWidget* w : {static_cast<QWidget*>(principale_), area1_, form3_}) {
+    form3_ = std::make_unique<QWidget>(nullptr, Qt::Window);
+    for (QWidget* w : {static_cast<QWidget*>(principale_.get()), area1_, form3_.get()}) {
         w->installEventFilter(this);
         w->setFocusPolicy(Qt::NoFocus);
     }
@@ -136,8 +135,6 @@ VistaQt::VistaQt(Programma& programma, double pixelPerTwip) : p_(programma), pix
 VistaQt::~VistaQt() {
     p_.schermo.impostaOsservatore(nullptr);
     p_.schermo.impostaDialoghi(nullptr);
-    delete form3_;
-    delete principale_;
 }
 
 int VistaQt::px(int twips) const { return static_cast<int>(std::lround(twips * pixelPerTwip_)); }
@@ -152,7 +149,7 @@ QAction* VistaQt::azione(const Controllo& c) const {
     return it == azioni_.end() ? nullptr : it->second;
 }
 
-QWidget* VistaQt::areaDi(const Finestra& f) const { return &f == &p_.form1 ? area1_ : form3_; }
+QWidget* VistaQt::areaDi(const Finestra& f) const { return &f == &p_.form1 ? area1_ : form3_.get(); }
 
 void VistaQt::costruisciMenu(Finestra& f) {
     for (const auto& c : f.controlli()) {
@@ -358,7 +355,7 @@ void VistaQt::finestraCambiata(const Finestra& f) {
 void VistaQt::focusCambiato() {
     const Finestra* attiva = p_.schermo.attiva();
     if (!attiva) return;
-    QWidget* finestra = attiva == &p_.form1 ? static_cast<QWidget*>(principale_) : form3_;
+    QWidget* finestra = attiva == &p_.form1 ? static_cast<QWidget*>(principale_.get()) : form3_.get();
     if (finestra->isVisible() && !finestra->isActiveWindow()) {
         finestra->raise();
         finestra->activateWindow();
@@ -375,7 +372,7 @@ void VistaQt::terminato() { QCoreApplication::quit(); }
 
 void VistaQt::messaggio(const std::u16string& testo) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarsola addizione"), qtesto(testo), QMessageBox::Ok,
-                    principale_);
+                    principale_.get());
     box.setTextFormat(Qt::PlainText);
     box.exec();
     focusCambiato();  // the focus is back where it was before the box
@@ -383,8 +380,8 @@ void VistaQt::messaggio(const std::u16string& testo) {
 
 Finestra* VistaQt::finestraDi(QObject* oggetto) const {
     for (QObject* o = oggetto; o; o = o->parent()) {
-        if (o == principale_) return &p_.form1;
-        if (o == form3_) return &p_.form3;
+        if (o == principale_.get()) return &p_.form1;
+        if (o == form3_.get()) return &p_.form3;
     }
     return nullptr;
 }
@@ -441,15 +438,15 @@ bool VistaQt::eventFilter(QObject* oggetto, QEvent* evento) {
     Schermo& s = p_.schermo;
     switch (evento->type()) {
         case QEvent::Close:
-            if (oggetto == principale_ || oggetto == form3_) {
+            if (oggetto == principale_.get() || oggetto == form3_.get()) {
                 evento->ignore();
-                if (!s.inGestore()) s.chiudi(oggetto == principale_ ? p_.form1 : p_.form3);
+                if (!s.inGestore()) s.chiudi(oggetto == principale_.get() ? p_.form1 : p_.form3);
                 return true;
             }
             return false;
         case QEvent::WindowActivate:
-            if ((oggetto == principale_ || oggetto == form3_) && !s.inGestore()) {
-                Finestra& f = oggetto == principale_ ? p_.form1 : p_.form3;
+            if ((oggetto == principale_.get() || oggetto == form3_.get()) && !s.inGestore()) {
+                Finestra& f = oggetto == principale_.get() ? p_.form1 : p_.form3;
                 if (s.attiva() != &f && f.mostrata) s.clickFinestra(f);
             }
             return false;
@@ -479,7 +476,7 @@ bool VistaQt::eventFilter(QObject* oggetto, QEvent* evento) {
         case QEvent::MouseMove: {
             const auto it = controlloDi_.find(oggetto);
             if (it == controlloDi_.end()) {
-                if ((oggetto == area1_ || oggetto == form3_) && evento->type() == QEvent::MouseButtonPress &&
+                if ((oggetto == area1_ || oggetto == form3_.get()) && evento->type() == QEvent::MouseButtonPress &&
                     !s.inGestore())
                     s.clickFinestra(oggetto == area1_ ? p_.form1 : p_.form3);
                 return false;

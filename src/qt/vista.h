@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <map>
+#include <memory>
 
 class QAction;
 
@@ -20,8 +21,8 @@ public:
     VistaQt(Programma& programma, double pixelPerTwip);
     ~VistaQt() override;
 
-    QMainWindow* principale() const { return principale_; }
-    QWidget* finestraErrore() const { return form3_; }
+    QMainWindow* principale() const { return principale_.get(); }
+    QWidget* finestraErrore() const { return form3_.get(); }
     QWidget* widget(const Controllo& c) const;  // null until the control first comes on screen
     QAction* azione(const Controllo& c) const;
     QTimer& timer() { return timer_; }
@@ -54,9 +55,9 @@ private:
 
     Programma& p_;
     double pixelPerTwip_;
-    QMainWindow* principale_ = nullptr;
-    QWidget* area1_ = nullptr;
-    QWidget* form3_ = nullptr;
+    std::unique_ptr<QMainWindow> principale_;
+    QWidget* area1_ = nullptr;  // owned by principale_
+    std::unique_ptr<QWidget> form3_;
     QTimer timer_;
     std::map<const Controllo*, QWidget*> widget_;
     std::map<const Controllo*, QAction*> azioni_;
