@@ -395,12 +395,7 @@ void Schermo::carattere(char32_t codice) {
     }
     if (c->tipo != Tipo::Casella) return;
     std::u16string unita;
-    if (codice >= 0x10000) {
-        unita.push_back(static_cast<char16_t>(0xD800 + ((codice - 0x10000) >> 10)));
-        unita.push_back(static_cast<char16_t>(0xDC00 + ((codice - 0x10000) & 0x3FF)));
-    } else {
-        unita.push_back(static_cast<char16_t>(codice));
-    }
+    aggiungiCodice(unita, codice);
     // The key code is the character's UTF-16 code, as a 16-bit integer.
     const auto codiceTasto = static_cast<std::int16_t>(unita.front());
     if (c->alTasto) esegui([&] { c->alTasto(codiceTasto); });

@@ -8,6 +8,8 @@ namespace {
 bool alta(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool bassa(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+}  // namespace
+
 void aggiungiCodice(std::u16string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
     if (cp >= 0x10000) {
@@ -18,7 +20,21 @@ void aggiungiCodice(std::u16string& out, char32_t cp) {
         out.push_back(static_cast<char16_t>(cp));
     }
 }
-}  // namespace
+
+std::u32string codici(std::u16string_view t) {
+    std::u32string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        char32_t cp = t[i];
+        if (alta(t[i]) && i + 1 < t.size() && bassa(t[i + 1])) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (t[i + 1] - 0xDC00);
+            ++i;
+        } else if (alta(t[i]) || bassa(t[i])) {
+            cp = 0xFFFD;
+        }
+        out.push_back(cp);
+    }
+    return out;
+}
 
 std::u16string utf16(std::string_view s) {
     std::u16string out;
@@ -56,14 +72,7 @@ std::u16string utf16(std::string_view s) {
 std::string utf8(std::u16string_view t) {
     std::string out;
     out.reserve(t.size());
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        char32_t cp = t[i];
-        if (alta(t[i]) && i + 1 < t.size() && bassa(t[i + 1])) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (t[i + 1] - 0xDC00);
-            ++i;
-        } else if (alta(t[i]) || bassa(t[i])) {
-            cp = 0xFFFD;
-        }
+    for (const char32_t cp : codici(t)) {
         if (cp < 0x80) {
             out.push_back(static_cast<char>(cp));
         } else if (cp < 0x800) {

@@ -10,6 +10,10 @@ namespace tarsola {
 std::u16string utf16(std::string_view utf8);
 std::string utf8(std::u16string_view testo);
 
+// One code point appended as UTF-16; the code points of a UTF-16 text.
+void aggiungiCodice(std::u16string& testo, char32_t codice);
+std::u32string codici(std::u16string_view testo);
+
 // The caret moves over a line break (CR LF) or a surrogate pair as one unit.
 int unitaPrima(std::u16string_view testo, int posizione);
 int unitaDopo(std::u16string_view testo, int posizione);

@@ -29,7 +29,7 @@ public:
 };
 
 // The typed or pasted text after its escapes: \t, \n, \\ and \s stand for one key each.
-std::u32string senzaEscape(std::string_view testo) {
+std::u16string senzaEscape(std::string_view testo) {
     std::string grezzo;
     for (std::size_t i = 0; i < testo.size(); ++i) {
         if (testo[i] != '\\') {
@@ -45,14 +45,7 @@ std::u32string senzaEscape(std::string_view testo) {
             default: throw ErroreRiga{std::string("unknown escape \\") + testo[i]};
         }
     }
-    const std::u16string u = utf16(grezzo);
-    std::u32string out;
-    for (std::size_t i = 0; i < u.size(); ++i) {
-        char32_t cp = u[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < u.size()) cp = 0x10000 + ((cp - 0xD800) << 10) + (u[++i] - 0xDC00);
-        out.push_back(cp);
-    }
-    return out;
+    return utf16(grezzo);
 }
 
 long long intero(std::string_view s, long long minimo, long long massimo) {
@@ -160,23 +153,14 @@ bool Driver::esegui(std::string_view riga, bool prima) {
         else schermo.click(controllo(argomenti[0]));
     } else if (comando == "type" || comando == "paste") {
         if (spazio == std::string_view::npos) throw ErroreRiga{std::string(comando) + " needs a text"};
-        const std::u32string testo = senzaEscape(resto);
+        const std::u16string testo = senzaEscape(resto);
         if (comando == "type") {
-            for (const char32_t c : testo) {
+            for (const char32_t c : codici(testo)) {
                 if (schermo.terminato()) break;
                 schermo.carattere(c);
             }
         } else {
-            std::u16string u;
-            for (const char32_t c : testo) {
-                if (c >= 0x10000) {
-                    u.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-                    u.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-                } else {
-                    u.push_back(static_cast<char16_t>(c));
-                }
-            }
-            schermo.incolla(u);
+            schermo.incolla(testo);
         }
     } else if (comando == "key") {
         serve(1);
