@@ -12,6 +12,7 @@
 namespace tarsola {
 
 struct TestiLingua;
+struct Lingua;
 
 // Program-wide variables, read by the error window too.
 struct Modulo1 {
@@ -151,9 +152,11 @@ public:
 
 private:
     void collegaGestori();
-    void caricaLingua(const TestiLingua& testi, void (Form1::*lista)());
-    void scegliLinguaConPulsante(void (Form1::*testi)(), void (Form1::*parole)());
-    void scegliLinguaDalMenu(void (Form1::*testi)());
+    void caricaTesti(const TestiLingua& testi);
+    void caricaParole(const Lingua& l);
+    void caricaLingua(const Lingua& l);
+    void scegliLinguaConPulsante(const Lingua& l);
+    void scegliLinguaDalMenu(const Lingua& l);
     void scegliLivello(std::int16_t livello);
 
     Schermo& schermo_;

@@ -1,24 +1,25 @@
 // Moving between the screens: language and level choice, the level label, HOME and ZERO.
 #include "form1.h"
+#include "lingue.h"
 #include "numeri.h"
 
 namespace tarsola {
 
 // The first choice of the run: the big buttons go away for good and ZERO appears.
-void Form1::scegliLinguaConPulsante(void (Form1::*testi)(), void (Form1::*lista)()) {
+void Form1::scegliLinguaConPulsante(const Lingua& l) {
     incrementa(scelteLingua);
     if (scelteLingua > 1) pulisco();
-    (this->*testi)();
-    (this->*lista)();
+    caricaLingua(l);
+    caricaParole(l);
     scegli.mostra();
     CANCELLA_LINGUA();
     numeroProblema = 1;
 }
 
-void Form1::COMitaliano_Click() { scegliLinguaConPulsante(&Form1::siItaliano, &Form1::paroleItaliano); }
-void Form1::COMFRANCESE_Click() { scegliLinguaConPulsante(&Form1::siFrancese, &Form1::paroleFrancese); }
-void Form1::ComINGLESE_Click() { scegliLinguaConPulsante(&Form1::siInglese, &Form1::paroleInglese); }
-void Form1::ComSPAGNOLO_Click() { scegliLinguaConPulsante(&Form1::SiSpagnolo, &Form1::paroleSpagnolo); }
+void Form1::COMitaliano_Click() { scegliLinguaConPulsante(lingua(IdLingua::Italiano)); }
+void Form1::COMFRANCESE_Click() { scegliLinguaConPulsante(lingua(IdLingua::Francese)); }
+void Form1::ComINGLESE_Click() { scegliLinguaConPulsante(lingua(IdLingua::Inglese)); }
+void Form1::ComSPAGNOLO_Click() { scegliLinguaConPulsante(lingua(IdLingua::Spagnolo)); }
 
 void Form1::CANCELLA_LINGUA() {
     COMitaliano.nascondi();
@@ -29,13 +30,13 @@ void Form1::CANCELLA_LINGUA() {
 }
 
 // Every later choice, usable only after ZERO.
-void Form1::scegliLinguaDalMenu(void (Form1::*testi)()) {
+void Form1::scegliLinguaDalMenu(const Lingua& l) {
     incrementa(scelteLingua);
     if (scelteLingua > 1) pulisco();
-    (this->*testi)();
-    if (testi == &Form1::siFrancese) paroleFrancese();
+    caricaLingua(l);
+    if (l.menuRicaricaParole) caricaParole(l);
     scegli.mostra();
-    if (testi == &Form1::siItaliano) livello.mostra();
+    if (l.menuMostraLivello) livello.mostra();
     italianosi.disabilita();
     francesesi.disabilita();
     inglesesi.disabilita();
@@ -43,10 +44,10 @@ void Form1::scegliLinguaDalMenu(void (Form1::*testi)()) {
     numeroProblema = 1;
 }
 
-void Form1::italianosi_Click() { scegliLinguaDalMenu(&Form1::siItaliano); }
-void Form1::francesesi_Click() { scegliLinguaDalMenu(&Form1::siFrancese); }
-void Form1::inglesesi_Click() { scegliLinguaDalMenu(&Form1::siInglese); }
-void Form1::spagnolosi_Click() { scegliLinguaDalMenu(&Form1::SiSpagnolo); }
+void Form1::italianosi_Click() { scegliLinguaDalMenu(lingua(IdLingua::Italiano)); }
+void Form1::francesesi_Click() { scegliLinguaDalMenu(lingua(IdLingua::Francese)); }
+void Form1::inglesesi_Click() { scegliLinguaDalMenu(lingua(IdLingua::Inglese)); }
+void Form1::spagnolosi_Click() { scegliLinguaDalMenu(lingua(IdLingua::Spagnolo)); }
 
 void Form1::scegliLivello(std::int16_t livelloScelto) {
     valoreLivello = livelloScelto;

@@ -1,22 +1,13 @@
 #include "programma.h"
 
 #include "layout.h"
+#include "testi_costruzione.h"
 #include "testo.h"
-
-#ifndef TARSOLA_AUTORE
-#define TARSOLA_AUTORE "gli autori del Progetto Zelmora"
-#endif
-#ifndef TARSOLA_SITO
-#define TARSOLA_SITO "(nessun sito indicato)"
-#endif
-#ifndef TARSOLA_POSTA
-#define TARSOLA_POSTA "(nessun indirizzo indicato)"
-#endif
 
 namespace tarsola {
 
 Informazioni informazioniDiCostruzione() {
-    return {utf16(TARSOLA_AUTORE), utf16(TARSOLA_SITO), utf16(TARSOLA_POSTA)};
+    return {utf16(costruzione::autore), utf16(costruzione::sito), utf16(costruzione::posta)};
 }
 
 Programma::Programma(int larghezza, int altezza, FonteCasuale& casuale, Informazioni info)

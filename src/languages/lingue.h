@@ -35,4 +35,26 @@ extern const TestiLingua testiItaliano, testiFrancese, testiInglese, testiSpagno
 using ListaParole = std::array<const char16_t*, 24>;
 extern const ListaParole listaItaliano, listaFrancese, listaInglese, listaSpagnolo;
 
+// One language: its texts, its word list, and what its menu command does besides
+// loading the texts.
+struct Lingua {
+    const TestiLingua& testi;
+    const ListaParole& parole;
+    bool menuRicaricaParole;  // the menu command loads the word list again
+    bool menuMostraLivello;   // the menu command shows the level label
+};
+
+enum class IdLingua { Italiano, Francese, Inglese, Spagnolo };
+
+// The four languages side by side.
+inline const std::array<Lingua, 4> lingue{{
+    //  texts          word list      menu: list  menu: level label
+    {testiItaliano, listaItaliano, false, true},
+    {testiFrancese, listaFrancese, true, false},
+    {testiInglese, listaInglese, false, false},
+    {testiSpagnolo, listaSpagnolo, false, false},
+}};
+
+inline const Lingua& lingua(IdLingua id) { return lingue[static_cast<std::size_t>(id)]; }
+
 }  // namespace tarsola

@@ -1,7 +1,5 @@
-// The four word lists and the drawing of a topic from the current one.
-#include "form1.h"
+// The four word lists.
 #include "lingue.h"
-#include "numeri.h"
 
 namespace tarsola {
 
@@ -32,29 +30,5 @@ const ListaParole listaSpagnolo{
     u" lataS",  u" THE ",      u" NARANJADA", u" HELADOS", u" CREMA",  u" FRESA",
     u" JUGO",   u" MELOCOTON", u" APPLE",     u" HELADOS", u" MENTA",  u" LIMON",
 };
-
-namespace {
-std::vector<std::u16string> comeLista(const ListaParole& lista) { return {lista.begin(), lista.end()}; }
-}  // namespace
-
-void Form1::paroleItaliano() { parole = comeLista(listaItaliano); }
-void Form1::paroleFrancese() { parole = comeLista(listaFrancese); }
-void Form1::paroleInglese() { parole = comeLista(listaInglese); }
-void Form1::paroleSpagnolo() { parole = comeLista(listaSpagnolo); }
-
-void Form1::scelgoargomento() {
-    casuale_.risemina();
-    do {
-        indiceArgomento = parteIntera16(casuale_.prossimo() * 23 + 1);
-    } while (indiceArgomento % 3 != 0);
-    // A topic is only drawn once a language has been chosen; without a list the words stay empty.
-    auto voce = [this](int i) {
-        return i >= 0 && i < static_cast<int>(parole.size()) ? maiuscolo(parole[static_cast<std::size_t>(i)])
-                                                              : std::u16string();
-    };
-    modulo.oggetto = voce(indiceArgomento);
-    modulo.qualitaPrima = voce(indiceArgomento + 1);
-    modulo.qualitaSeconda = voce(indiceArgomento + 2);
-}
 
 }  // namespace tarsola

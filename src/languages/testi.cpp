@@ -1,10 +1,9 @@
-// The interface texts of the four languages, and the procedures that load them.
-#include "form1.h"
+// The interface texts of the four languages: one column of the slot table each.
 #include "lingue.h"
 
 namespace tarsola {
 
-// One column of the slot table. testoAttenzione is null where a language leaves it alone.
+// testoAttenzione is null where a language leaves it alone.
 const TestiLingua testiItaliano{
     u"AVANTI",
     u"Scrivi il numero ",
@@ -100,52 +99,5 @@ const TestiLingua testiSpagnolo{
     u"caracteres",
     u" observa el error  N.",
 };
-
-namespace {
-
-void scriviTesti(Form1& f, const TestiLingua& t) {
-    f.avanzamento.impostaCaption(t.avanti);
-    f.testoScriviNumero = t.scriviNumero;
-    f.testoLivello = t.livello;
-    f.testoControlla = t.controlla;
-    f.testoTitolo = t.titolo;
-    f.testoRiprova = t.riprova;
-    f.testoScegli = t.scegli;
-    f.testoProblemaN = t.problemaN;
-    f.testoGiusto = t.giusto;
-    f.testoContaMeglio = t.contaMeglio;
-    f.testoCiSono = t.ciSono;
-    f.testoInTutto = t.inTutto;
-    if (t.attenzione) f.testoAttenzione = t.attenzione;
-    f.testoErrori = t.errori;
-    f.testoCopio = t.copio;
-    f.testoAltroProblema = t.altroProblema;
-    f.testoStaiLavorando = t.staiLavorando;
-    f.testoIstruzioniCopia = t.istruzioniCopia;
-    f.testoMancano = t.mancano;
-    f.testoCaratteri = t.caratteri;
-    f.modulo.testoOsservaErrore = t.osservaErrore;
-}
-
-}  // namespace
-
-void Form1::ScriviCaption() {
-    scegli.impostaCaption(testoScegli);
-    controlla.impostaCaption(testoControlla);
-    altroproblema.impostaCaption(testoAltroProblema);
-    scrivotesto.impostaCaption(testoCopio);
-}
-
-// AHEAD's caption and the slots, then the four captions, then the language's own word list.
-void Form1::caricaLingua(const TestiLingua& testi, void (Form1::*lista)()) {
-    scriviTesti(*this, testi);
-    ScriviCaption();
-    (this->*lista)();
-}
-
-void Form1::siItaliano() { caricaLingua(testiItaliano, &Form1::paroleItaliano); }
-void Form1::siFrancese() { caricaLingua(testiFrancese, &Form1::paroleFrancese); }
-void Form1::siInglese() { caricaLingua(testiInglese, &Form1::paroleInglese); }
-void Form1::SiSpagnolo() { caricaLingua(testiSpagnolo, &Form1::paroleSpagnolo); }
 
 }  // namespace tarsola

@@ -20,7 +20,7 @@ Applicazione::Applicazione() {
     programma_ = std::make_unique<Programma>(static_cast<int>(std::lround(dimensione.width() * twipPerPixel)),
                                              static_cast<int>(std::lround(dimensione.height() * twipPerPixel)),
                                              casuale_);
-    vista_ = std::make_unique<VistaQt>(*programma_, 1 / twipPerPixel);
+    vista_ = std::make_unique<VistaQt>(programma_->schermo, 1 / twipPerPixel);
 }
 
 int eseguiFinestra(int argc, char** argv) {

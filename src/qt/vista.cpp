@@ -1,5 +1,6 @@
 #include "vista.h"
 
+#include "testo.h"
 #include "widget.h"
 
 #include <QAction>
@@ -96,48 +97,70 @@ void scriviCodici(Schermo& schermo, const QString& testo) {
 
 }  // namespace
 
-VistaQt::VistaQt(Programma& programma, double pixelPerTwip) : p_(programma), pixelPerTwip_(pixelPerTwip) {
-    principale_ = std::make_unique<QMainWindow>();
-    area1_ = new QWidget(principale_.get());
-    principale_->setCentralWidget(area1_);
-    form3_ = std::make_unique<QWidget>(nullptr, Qt::Window);
-    for (QWidget* w : {static_cast<QWidget*>(principale_.get()), area1_, form3_.get()}) {
-        w->installEventFilter(this);
-        w->setFocusPolicy(Qt::NoFocus);
-    }
-    const Finestra& f1 = p_.form1;
-    QPalette sfondo = area1_->palette();
-    if (const auto& c = f1.layout().sfondo) sfondo.setColor(QPalette::Window, qcolore(*c));
-    area1_->setPalette(sfondo);
-    area1_->setAutoFillBackground(true);
-    area1_->setFont(carattereQt(f1.layout().carattere));
-    area1_->setAttribute(Qt::WA_InputMethodEnabled);
-    form3_->setFont(carattereQt(p_.form3.layout().carattere));
-    form3_->resize(px(p_.form3.layout().larghezzaInterna), px(p_.form3.layout().altezzaInterna));
+VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip) : schermo_(schermo), pixelPerTwip_(pixelPerTwip) {
+    for (const auto& fin : schermo_.finestre()) {
+        const Finestra& f = *fin;
+        FinestraQt& q = finestre_[&f];
+        if (f.layout().menu.empty()) {
+            q.alto = std::make_unique<QWidget>(nullptr, Qt::Window);
+            q.area = q.alto.get();
+            q.alto->resize(px(f.layout().larghezzaInterna), px(f.layout().altezzaInterna));
+        } else {
+            auto principale = std::make_unique<QMainWindow>();
+            q.area = new QWidget(principale.get());
+            principale->setCentralWidget(q.area);
+            // The menu's commands are added once the event loop runs, right after the window
+            // is mapped and before its first paint: measuring their texts loads the fonts,
+            // and the window then appears as fast as a bare one.
+            principale->menuBar();
+            QTimer::singleShot(0, this, [this, &f] { costruisciMenu(f); });
+            q.alto = std::move(principale);
+        }
+        for (QWidget* w : {q.alto.get(), q.area}) {
+            w->installEventFilter(this);
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+        if (const auto& c = f.layout().sfondo) {
+            QPalette sfondo = q.area->palette();
+            sfondo.setColor(QPalette::Window, qcolore(*c));
+            q.area->setPalette(sfondo);
+            q.area->setAutoFillBackground(true);
+        }
+        q.area->setFont(carattereQt(f.layout().carattere));
+        q.area->setAttribute(Qt::WA_InputMethodEnabled);
 
-    // The menu's commands are added once the event loop runs, right after the window is
-    // mapped and before its first paint: measuring their texts loads the fonts, and the
-    // window then appears as fast as a bare one.
-    principale_->menuBar();
-    QTimer::singleShot(0, this, [this] { costruisciMenu(p_.form1); });
-    connect(&timer_, &QTimer::timeout, this, [this] { p_.schermo.tick(p_.f1.Timer1); });
-
-    for (const auto& c : p_.form1.controlli()) {
-        if (c->tipo == Tipo::Timer) sincronizza(*c);
-        else if (c->tipo != Tipo::Menu && daMostrare(*c)) crea(*c);
+        for (const auto& c : f.controlli()) {
+            if (c->tipo == Tipo::Timer) {
+                const Controllo& k = *c;
+                auto t = std::make_unique<QTimer>();
+                connect(t.get(), &QTimer::timeout, this, [this, &k] { schermo_.tick(const_cast<Controllo&>(k)); });
+                timer_[&k] = std::move(t);
+                sincronizza(k);
+            } else if (c->tipo != Tipo::Menu && daMostrare(*c)) {
+                crea(*c);
+            }
+        }
+        finestraCambiata(f);
     }
-    finestraCambiata(p_.form1);
-    finestraCambiata(p_.form3);
-    p_.schermo.impostaOsservatore(this);
-    p_.schermo.impostaDialoghi(this);
+    schermo_.impostaOsservatore(this);
+    schermo_.impostaDialoghi(this);
 }
 
 VistaQt::~VistaQt() {
-    p_.schermo.impostaOsservatore(nullptr);
-    p_.schermo.impostaDialoghi(nullptr);
+    schermo_.impostaOsservatore(nullptr);
+    schermo_.impostaDialoghi(nullptr);
+    for (auto& [f, q] : finestre_) q.alto->removeEventFilter(this);
+    finestre_.clear();  // the widgets go while the maps that name them are still there
 }
 
 int VistaQt::px(int twips) const { return static_cast<int>(std::lround(twips * pixelPerTwip_)); }
+
+QWidget* VistaQt::finestra(const Finestra& f) const {
+    const auto it = finestre_.find(&f);
+    return it == finestre_.end() ? nullptr : it->second.alto.get();
+}
+
+QMainWindow* VistaQt::principale() const { return qobject_cast<QMainWindow*>(finestra(schermo_.principale())); }
 
 QWidget* VistaQt::widget(const Controllo& c) const {
     const auto it = widget_.find(&c);
@@ -149,16 +172,18 @@ QAction* VistaQt::azione(const Controllo& c) const {
     return it == azioni_.end() ? nullptr : it->second;
 }
 
-QWidget* VistaQt::areaDi(const Finestra& f) const { return &f == &p_.form1 ? area1_ : form3_.get(); }
+QTimer* VistaQt::timer(const Controllo& c) const {
+    const auto it = timer_.find(&c);
+    return it == timer_.end() ? nullptr : it->second.get();
+}
 
-void VistaQt::costruisciMenu(Finestra& f) {
+void VistaQt::costruisciMenu(const Finestra& f) {
+    auto* barra = qobject_cast<QMainWindow*>(finestra(f))->menuBar();
     for (const auto& c : f.controlli()) {
         Controllo& k = *c;
         if (k.tipo != Tipo::Menu) continue;
-        QAction* a = principale_->menuBar()->addAction(senzaMnemonico(k.testo()));
-        connect(a, &QAction::triggered, this, [this, &k] {
-            if (!p_.schermo.inGestore()) p_.schermo.click(k);
-        });
+        QAction* a = barra->addAction(senzaMnemonico(k.testo()));
+        connect(a, &QAction::triggered, this, [this, &k] { schermo_.click(k); });
         azioni_[&k] = a;
         sincronizza(k);
     }
@@ -169,7 +194,7 @@ void VistaQt::costruisciMenu(Finestra& f) {
 bool VistaQt::daMostrare(const Controllo& c) const {
     for (const Controllo* k = &c; k; k = k->contenitore)
         if (!k->visibile()) return false;
-    return &c.finestra() == &p_.form1 || form3_->isVisible() || c.finestra().mostrata;
+    return c.finestra().mostrata;
 }
 
 void VistaQt::creaVisibili(const Finestra& f) {
@@ -180,15 +205,13 @@ void VistaQt::creaVisibili(const Finestra& f) {
 QWidget* VistaQt::crea(const Controllo& costante) {
     if (QWidget* esistente = widget(costante)) return esistente;
     Controllo& k = const_cast<Controllo&>(costante);
-    QWidget* genitore = k.contenitore ? crea(*k.contenitore) : areaDi(k.finestra());
+    QWidget* genitore = k.contenitore ? crea(*k.contenitore) : finestre_.at(&k.finestra()).area;
     QWidget* w = nullptr;
     switch (k.tipo) {
         case Tipo::Pulsante: {
             auto* b = new PulsanteWidget(genitore);
             b->setAutoDefault(false);
-            connect(b, &QPushButton::clicked, this, [this, &k] {
-                if (!p_.schermo.inGestore()) p_.schermo.click(k);
-            });
+            connect(b, &QPushButton::clicked, this, [this, &k] { schermo_.click(k); });
             w = b;
             break;
         }
@@ -196,8 +219,8 @@ QWidget* VistaQt::crea(const Controllo& costante) {
             auto* r = new QRadioButton(genitore);
             r->setAutoExclusive(false);
             connect(r, &QRadioButton::clicked, this, [this, &k] {
-                if (!p_.schermo.inGestore()) p_.schermo.click(k);
-                sincronizza(k);
+                schermo_.click(k);
+                sincronizza(k);  // the button shows the model's selection, not its own
             });
             w = r;
             break;
@@ -274,10 +297,10 @@ void VistaQt::sincronizza(const Controllo& c) {
 }
 
 void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
-    if (c.tipo == Tipo::Timer) {
+    if (QTimer* t = timer(c)) {
         if (p == Proprieta::Intervallo) {
-            if (c.intervallo() > 0) timer_.start(c.intervallo());
-            else timer_.stop();
+            if (c.intervallo() > 0) t->start(c.intervallo());
+            else t->stop();
         }
         return;
     }
@@ -335,33 +358,30 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
 }
 
 void VistaQt::finestraCambiata(const Finestra& f) {
-    if (&f == &p_.form1) {
-        principale_->setWindowTitle(qtesto(f.caption));
-        if (f.width > 0 && f.height > 0) {
-            // The model sets the outer size: take the frame that the window system adds away.
-            const QSize cornice = principale_->frameGeometry().size() - principale_->size();
-            principale_->move(px(f.left), px(f.top));
-            principale_->resize(px(f.width) - cornice.width(), px(f.height) - cornice.height());
-        }
-        if (f.mostrata && !principale_->isVisible()) principale_->show();
-    } else {
-        form3_->setWindowTitle(qtesto(f.caption));
-        if (f.mostrata) creaVisibili(f);
-        if (f.mostrata && !form3_->isVisible()) form3_->show();
-        if (!f.mostrata && form3_->isVisible()) form3_->hide();
+    QWidget* alto = finestra(f);
+    if (!alto) return;
+    alto->setWindowTitle(qtesto(f.caption));
+    if (f.width > 0 && f.height > 0) {
+        // The model sets the outer size: take the frame that the window system adds away.
+        const QSize cornice = alto->frameGeometry().size() - alto->size();
+        alto->move(px(f.left), px(f.top));
+        alto->resize(px(f.width) - cornice.width(), px(f.height) - cornice.height());
     }
+    if (f.mostrata) creaVisibili(f);
+    if (f.mostrata && !alto->isVisible()) alto->show();
+    if (!f.mostrata && alto->isVisible()) alto->hide();
 }
 
 void VistaQt::focusCambiato() {
-    const Finestra* attiva = p_.schermo.attiva();
+    const Finestra* attiva = schermo_.attiva();
     if (!attiva) return;
-    QWidget* finestra = attiva == &p_.form1 ? static_cast<QWidget*>(principale_.get()) : form3_.get();
-    if (finestra->isVisible() && !finestra->isActiveWindow()) {
-        finestra->raise();
-        finestra->activateWindow();
+    QWidget* alto = finestra(*attiva);
+    if (alto->isVisible() && !alto->isActiveWindow()) {
+        alto->raise();
+        alto->activateWindow();
     }
     // With no control focused the keys go to the window itself, and from there nowhere.
-    QWidget* destinazione = attiva->focus ? widget(*attiva->focus) : areaDi(*attiva);
+    QWidget* destinazione = attiva->focus ? widget(*attiva->focus) : finestre_.at(attiva).area;
     // A button shows its focus frame only after keyboard focus moves; a text box shows its
     // caret, and would select its whole text on that kind of move.
     const bool casella = attiva->focus && attiva->focus->tipo == Tipo::Casella;
@@ -371,28 +391,28 @@ void VistaQt::focusCambiato() {
 void VistaQt::terminato() { QCoreApplication::quit(); }
 
 void VistaQt::messaggio(const std::u16string& testo) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarsola addizione"), qtesto(testo), QMessageBox::Ok,
-                    principale_.get());
+    const Finestra* attiva = schermo_.attiva();
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), qtesto(testo), QMessageBox::Ok,
+                    finestra(attiva ? *attiva : schermo_.principale()));
     box.setTextFormat(Qt::PlainText);
     box.exec();
     focusCambiato();  // the focus is back where it was before the box
 }
 
 Finestra* VistaQt::finestraDi(QObject* oggetto) const {
-    for (QObject* o = oggetto; o; o = o->parent()) {
-        if (o == principale_.get()) return &p_.form1;
-        if (o == form3_.get()) return &p_.form3;
-    }
+    for (QObject* o = oggetto; o; o = o->parent())
+        for (const auto& [f, q] : finestre_)
+            if (o == q.alto.get()) return const_cast<Finestra*>(f);
     return nullptr;
 }
 
 void VistaQt::incollaDa(int modo) {
     const QString testo = QGuiApplication::clipboard()->text(static_cast<QClipboard::Mode>(modo));
-    if (!testo.isEmpty()) p_.schermo.incolla(testoModello(testo));
+    if (!testo.isEmpty()) schermo_.incolla(testoModello(testo));
 }
 
-bool VistaQt::tastiera(QObject*, QKeyEvent* e) {
-    Schermo& s = p_.schermo;
+bool VistaQt::tastiera(QKeyEvent* e) {
+    Schermo& s = schermo_;
     if (e->matches(QKeySequence::Paste)) {
         incollaDa(QClipboard::Clipboard);
         return true;
@@ -408,7 +428,7 @@ bool VistaQt::tastiera(QObject*, QKeyEvent* e) {
 }
 
 bool VistaQt::mouse(Controllo& c, QObject* oggetto, QMouseEvent* e) {
-    Schermo& s = p_.schermo;
+    Schermo& s = schermo_;
     if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
         return c.tipo == Tipo::Casella;  // no drag selection in a text box
     if (c.tipo == Tipo::Pulsante || c.tipo == Tipo::Opzione) return false;  // their clicked signal acts
@@ -435,20 +455,19 @@ bool VistaQt::mouse(Controllo& c, QObject* oggetto, QMouseEvent* e) {
 }
 
 bool VistaQt::eventFilter(QObject* oggetto, QEvent* evento) {
-    Schermo& s = p_.schermo;
+    Schermo& s = schermo_;
     switch (evento->type()) {
         case QEvent::Close:
-            if (oggetto == principale_.get() || oggetto == form3_.get()) {
+            // The title bar's close is the model's close command: the model decides what goes.
+            if (Finestra* f = finestraDi(oggetto); f && oggetto == finestra(*f)) {
                 evento->ignore();
-                if (!s.inGestore()) s.chiudi(oggetto == principale_.get() ? p_.form1 : p_.form3);
+                s.chiudi(*f);
                 return true;
             }
             return false;
         case QEvent::WindowActivate:
-            if ((oggetto == principale_.get() || oggetto == form3_.get()) && !s.inGestore()) {
-                Finestra& f = oggetto == principale_.get() ? p_.form1 : p_.form3;
-                if (s.attiva() != &f && f.mostrata) s.clickFinestra(f);
-            }
+            if (Finestra* f = finestraDi(oggetto); f && oggetto == finestra(*f) && s.attiva() != f && f->mostrata)
+                s.clickFinestra(*f);
             return false;
         case QEvent::ShortcutOverride: {
             // Keep typing away from shortcuts while a control takes it.
@@ -461,27 +480,24 @@ bool VistaQt::eventFilter(QObject* oggetto, QEvent* evento) {
         }
         case QEvent::KeyPress:
             if (!finestraDi(oggetto)) return false;
-            if (s.inGestore()) return true;
-            return tastiera(oggetto, static_cast<QKeyEvent*>(evento));
+            return tastiera(static_cast<QKeyEvent*>(evento));
         case QEvent::KeyRelease: return finestraDi(oggetto) != nullptr;
-        case QEvent::InputMethod: {
+        case QEvent::InputMethod:
             // Accented letters from an input method or a compose sequence, as typed characters.
-            auto* e = static_cast<QInputMethodEvent*>(evento);
-            if (!s.inGestore()) scriviCodici(s, e->commitString());
+            scriviCodici(s, static_cast<QInputMethodEvent*>(evento)->commitString());
             return true;
-        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove: {
             const auto it = controlloDi_.find(oggetto);
             if (it == controlloDi_.end()) {
-                if ((oggetto == area1_ || oggetto == form3_.get()) && evento->type() == QEvent::MouseButtonPress &&
-                    !s.inGestore())
-                    s.clickFinestra(oggetto == area1_ ? p_.form1 : p_.form3);
+                // A click on a window's own surface activates that window.
+                if (Finestra* f = finestraDi(oggetto); f && oggetto == finestre_.at(f).area &&
+                                                       evento->type() == QEvent::MouseButtonPress)
+                    s.clickFinestra(*f);
                 return false;
             }
-            if (s.inGestore()) return true;
             return mouse(*it->second, oggetto, static_cast<QMouseEvent*>(evento));
         }
         default: return false;

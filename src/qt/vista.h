@@ -1,8 +1,9 @@
-// The real window: one widget per model control, kept in step with the model.
-// User input reaches the model only as its own operations.
+// The real windows: one top-level window per model window and one widget per control,
+// kept in step with the model. User input reaches the model only as its own operations.
+// The view knows no window or control by name: it walks what the model holds.
 #pragma once
 
-#include "programma.h"
+#include "schermo.h"
 
 #include <QMainWindow>
 #include <QObject>
@@ -12,20 +13,23 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
+class QMouseEvent;
 
 namespace tarsola {
 
 class VistaQt : public QObject, public Osservatore, public Dialoghi {
 public:
-    // The model is built for a screen of the given twips-per-pixel.
-    VistaQt(Programma& programma, double pixelPerTwip);
+    // The model's twips become pixelPerTwip pixels each.
+    VistaQt(Schermo& schermo, double pixelPerTwip);
     ~VistaQt() override;
 
-    QMainWindow* principale() const { return principale_.get(); }
-    QWidget* finestraErrore() const { return form3_.get(); }
+    // The top-level window of a model window: a QMainWindow for one with a menu bar.
+    QWidget* finestra(const Finestra& f) const;
+    QMainWindow* principale() const;
     QWidget* widget(const Controllo& c) const;  // null until the control first comes on screen
     QAction* azione(const Controllo& c) const;
-    QTimer& timer() { return timer_; }
+    QTimer* timer(const Controllo& c) const;
 
     // Osservatore
     void controlloCambiato(const Controllo& c, Proprieta p) override;
@@ -40,28 +44,31 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    void costruisciMenu(Finestra& f);
+    struct FinestraQt {
+        std::unique_ptr<QWidget> alto;  // the top-level window
+        QWidget* area = nullptr;        // its client area, owned by alto
+    };
+
+    void costruisciMenu(const Finestra& f);
     bool daMostrare(const Controllo& c) const;
     void creaVisibili(const Finestra& f);
     QWidget* crea(const Controllo& c);
     void impila(const Finestra& f, const Controllo* contenitore);
     void sincronizza(const Controllo& c);
     int px(int twips) const;
-    QWidget* areaDi(const Finestra& f) const;
     Finestra* finestraDi(QObject* oggetto) const;
-    bool tastiera(QObject* oggetto, class QKeyEvent* evento);
-    bool mouse(Controllo& c, QObject* oggetto, class QMouseEvent* evento);
+    bool tastiera(QKeyEvent* evento);
+    bool mouse(Controllo& c, QObject* oggetto, QMouseEvent* evento);
     void incollaDa(int modo);
 
-    Programma& p_;
+    Schermo& schermo_;
     double pixelPerTwip_;
-    std::unique_ptr<QMainWindow> principale_;
-    QWidget* area1_ = nullptr;  // owned by principale_
-    std::unique_ptr<QWidget> form3_;
-    QTimer timer_;
+    // Declared first, destroyed last: the windows below still refer to them while they go.
     std::map<const Controllo*, QWidget*> widget_;
     std::map<const Controllo*, QAction*> azioni_;
     std::map<const QObject*, Controllo*> controlloDi_;
+    std::map<const Controllo*, std::unique_ptr<QTimer>> timer_;
+    std::map<const Finestra*, FinestraQt> finestre_;
 };
 
 }  // namespace tarsola

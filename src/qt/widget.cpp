@@ -4,13 +4,9 @@
 
 namespace tarsola {
 
-QString qtesto(const std::u16string& testo) {
-    return QString(reinterpret_cast<const QChar*>(testo.data()), static_cast<qsizetype>(testo.size()));
-}
+QString qtesto(const std::u16string& testo) { return QString::fromStdU16String(testo); }
 
-std::u16string testoModello(const QString& testo) {
-    return std::u16string(reinterpret_cast<const char16_t*>(testo.utf16()), static_cast<std::size_t>(testo.size()));
-}
+std::u16string testoModello(const QString& testo) { return testo.toStdU16String(); }
 
 QFont carattereQt(const Carattere& c) {
     QFont f;
@@ -20,24 +16,6 @@ QFont carattereQt(const Carattere& c) {
     f.setBold(c.grassetto);
     f.setUnderline(c.sottolineato);
     return f;
-}
-
-int posizioneDocumento(const std::u16string& testo, int caret) {
-    int posizione = 0;
-    for (int i = 0; i < caret && i < static_cast<int>(testo.size()); ++i) {
-        if (testo[i] == u'\r' && i + 1 < static_cast<int>(testo.size()) && testo[i + 1] == u'\n') ++i;
-        ++posizione;
-    }
-    return posizione;
-}
-
-int posizioneModello(const std::u16string& testo, int posizione) {
-    int i = 0;
-    for (int p = 0; p < posizione && i < static_cast<int>(testo.size()); ++p) {
-        if (testo[i] == u'\r' && i + 1 < static_cast<int>(testo.size()) && testo[i + 1] == u'\n') ++i;
-        ++i;
-    }
-    return i;
 }
 
 QString testoPerDocumento(const std::u16string& testo) {

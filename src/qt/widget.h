@@ -16,9 +16,7 @@ std::u16string testoModello(const QString& testo);
 // "MS Sans Serif" at the given size, on an installed sans-serif face.
 QFont carattereQt(const Carattere& c);
 
-// A multi-line box shows a line break as one position; the model counts CR LF as two.
-int posizioneDocumento(const std::u16string& testo, int caret);
-int posizioneModello(const std::u16string& testo, int posizione);
+// The text of a multi-line box as a text document holds it, each CR LF one line break.
 QString testoPerDocumento(const std::u16string& testo);
 
 // A command button whose focus shows as a thick frame a child can see from afar.

@@ -3,104 +3,8 @@
 #include "testo.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace tarsola {
-
-// ---- Finestra ----
-
-Controllo* Finestra::trova(std::string_view nome) const {
-    for (const auto& c : controlli_)
-        if (c->nome == nome) return c.get();
-    return nullptr;
-}
-
-Controllo& Finestra::operator[](std::string_view nomeControllo) const {
-    if (Controllo* c = trova(nomeControllo)) return *c;
-    throw std::logic_error("no control " + std::string(nomeControllo) + " in " + nome());
-}
-
-// ---- Controllo: the program's operations ----
-
-void Controllo::impostaTesto(std::u16string testo) {
-    if (tipo != Tipo::Casella) {
-        impostaCaption(std::move(testo));
-        return;
-    }
-    if (testo == testo_) return;  // the same text raises nothing
-    testo_ = std::move(testo);
-    const bool caretMosso = caret_ != 0;
-    caret_ = 0;
-    schermo_.cambiato(*this, Proprieta::Testo);
-    if (caretMosso) schermo_.cambiato(*this, Proprieta::Caret);
-    schermo_.solleva(alCambio);  // nested, runs to its end before we return
-}
-
-void Controllo::impostaCaption(std::u16string testo) {
-    if (testo == testo_) return;
-    testo_ = std::move(testo);
-    schermo_.cambiato(*this, Proprieta::Testo);
-}
-
-void Controllo::impostaVisibile(bool v) {
-    if (v == visibile_) return;
-    visibile_ = v;
-    schermo_.cambiato(*this, Proprieta::Visibile);
-    schermo_.verificaFocus();
-}
-
-void Controllo::impostaAbilitato(bool a) {
-    if (a == abilitato_) return;
-    abilitato_ = a;
-    schermo_.cambiato(*this, Proprieta::Abilitato);
-    schermo_.verificaFocus();
-}
-
-void Controllo::prendiFocus() {
-    if (!schermo_.puoPrendereFocus(*this)) {
-        schermo_.nota("focus request to " + schermo_.nomeCompleto(*this) + " ignored: " +
-                      (schermo_.suSchermo(*this) ? "it is disabled" : "it is not on screen"));
-        return;
-    }
-    schermo_.impostaFocus(finestra_, this);
-    if (schermo_.attiva() != &finestra_) schermo_.attiva(finestra_);
-}
-
-void Controllo::impostaCaret(int posizione) {
-    const int nuova = std::clamp(posizione, 0, static_cast<int>(testo_.size()));
-    if (nuova == caret_) return;
-    caret_ = nuova;
-    schermo_.cambiato(*this, Proprieta::Caret);
-}
-
-void Controllo::aggiorna() {
-    if (tipo != Tipo::Figura || (disegno_.empty() && riquadri_.empty())) return;
-    disegno_.clear();
-    riquadri_.clear();
-    schermo_.cambiato(*this, Proprieta::Disegno);
-}
-
-void Controllo::impostaScala(double sinistra, double alto, double larghezza, double altezza) {
-    scala_ = {sinistra, alto, larghezza, altezza};
-    schermo_.cambiato(*this, Proprieta::Scala);
-}
-
-void Controllo::disegnaRiquadro(double x1, double y1, double x2, double y2, Colore colore) {
-    const Riquadro r{x1, y1, x2, y2, colore};
-    if (!disegno_.empty() && disegno_.back() == r) return;  // drawn again on top of itself
-    std::erase(disegno_, r);
-    disegno_.push_back(r);
-    if (std::find(riquadri_.begin(), riquadri_.end(), r) == riquadri_.end()) riquadri_.push_back(r);
-    schermo_.cambiato(*this, Proprieta::Disegno);
-}
-
-void Controllo::impostaIntervallo(int millisecondi) {
-    if (millisecondi == intervallo_) return;
-    intervallo_ = millisecondi;
-    schermo_.cambiato(*this, Proprieta::Intervallo);
-}
-
-// ---- Schermo ----
 
 Schermo::Schermo(int larghezzaSchermo, int altezzaSchermo)
     : larghezzaSchermo_(larghezzaSchermo), altezzaSchermo_(altezzaSchermo) {}
@@ -139,6 +43,12 @@ Finestra& Schermo::crea(const LayoutFinestra& layout) {
     }
     finestre_.push_back(std::move(f));
     return *finestre_.back();
+}
+
+Finestra* Schermo::trovaFinestra(std::string_view nome) const {
+    for (const auto& f : finestre_)
+        if (f->nome() == nome) return f.get();
+    return nullptr;
 }
 
 std::string Schermo::nomeCompleto(const Controllo& c) const {
@@ -215,6 +125,12 @@ void Schermo::focusIniziale(Finestra& f) {
     impostaFocus(f, migliore);
 }
 
+bool Schermo::rifiuta(const std::string& cosa) const {
+    if (profondita_ == 0) return false;
+    nota(cosa + " ignored: a handler is still running");
+    return true;
+}
+
 void Schermo::esegui(const std::function<void()>& gestore) {
     struct Livello {
         int& p;
@@ -258,16 +174,27 @@ void Schermo::scarica(Finestra& f) {
     f.caricata = false;
     f.mostrata = false;
     f.focus = nullptr;
-    // An unloaded window shows its layout's starting values when it comes back.
+    finestraCambiata(f);
+    // An unloaded window shows its layout's starting values when it comes back; every
+    // property put back is told, so a view shows the window as the model holds it.
     for (const VoceLayout& v : f.layout().controlli) {
         Controllo& c = f[v.nome];
-        c.testo_ = v.testo ? v.testo : u"";
-        c.caret_ = 0;
-        c.visibile_ = v.visibile;
-        c.abilitato_ = v.abilitato;
-        cambiato(c, Proprieta::Testo);
+        auto ripristina = [&](auto& campo, auto valore, Proprieta p) {
+            if (campo == valore) return;
+            campo = valore;
+            cambiato(c, p);
+        };
+        ripristina(c.testo_, std::u16string(v.testo ? v.testo : u""), Proprieta::Testo);
+        ripristina(c.caret_, 0, Proprieta::Caret);
+        ripristina(c.visibile_, v.visibile, Proprieta::Visibile);
+        ripristina(c.abilitato_, v.abilitato, Proprieta::Abilitato);
+        ripristina(c.selezionato_, false, Proprieta::Selezione);
+        if (!c.disegno_.empty() || !c.riquadri_.empty()) {
+            c.disegno_.clear();
+            c.riquadri_.clear();
+            cambiato(c, Proprieta::Disegno);
+        }
     }
-    finestraCambiata(f);
     if (attiva_ == &f) {
         attiva_ = nullptr;
         for (auto& altra : finestre_)
@@ -281,251 +208,6 @@ void Schermo::attiva(Finestra& f) {
     if (f.focus && !puoPrendereFocus(*f.focus)) f.focus = nullptr;
     attiva_ = &f;
     focusCambiato();
-}
-
-// ---- User input ----
-
-void Schermo::clickFinestra(Finestra& f) {
-    if (!f.mostrata) {
-        nota("click on " + f.nome() + " ignored: the window is not shown");
-        return;
-    }
-    attiva(f);
-}
-
-void Schermo::click(Controllo& c) {
-    if (profondita_ > 0) {
-        nota("click on " + nomeCompleto(c) + " ignored: a handler is still running");
-        return;
-    }
-    Finestra& f = c.finestra();
-    if (!f.mostrata) {
-        nota("click on " + nomeCompleto(c) + " ignored: its window is not shown");
-        return;
-    }
-    if (attiva_ != &f) attiva(f);
-    if (c.tipo == Tipo::Timer) {
-        nota("click on " + nomeCompleto(c) + " ignored: a timer takes no click");
-        return;
-    }
-    if (!suSchermo(c)) {
-        nota("click on " + nomeCompleto(c) + " ignored: it is not on screen");
-        return;
-    }
-    if (!c.abilitato_) {
-        nota("click on " + nomeCompleto(c) + " ignored: it is disabled");
-        return;
-    }
-    switch (c.tipo) {
-        case Tipo::Pulsante:
-            impostaFocus(f, &c);
-            solleva(c.alClick);
-            break;
-        case Tipo::Opzione:
-            impostaFocus(f, &c);
-            for (const auto& altro : f.controlli_) {
-                if (altro->tipo == Tipo::Opzione && altro->contenitore == c.contenitore &&
-                    altro.get() != &c && altro->selezionato_) {
-                    altro->selezionato_ = false;
-                    cambiato(*altro, Proprieta::Selezione);
-                }
-            }
-            if (!c.selezionato_) {
-                c.selezionato_ = true;
-                cambiato(c, Proprieta::Selezione);
-            }
-            solleva(c.alClick);
-            break;
-        case Tipo::Figura:
-            impostaFocus(f, &c);
-            break;
-        case Tipo::Casella:
-            impostaFocus(f, &c);
-            c.impostaCaret(static_cast<int>(c.testo_.size()));
-            break;
-        case Tipo::Etichetta:
-        case Tipo::Menu:
-            solleva(c.alClick);
-            break;
-        default:
-            break;
-    }
-}
-
-void Schermo::premiPulsante(Controllo& c) {
-    if (c.tipo == Tipo::Pulsante) {
-        solleva(c.alClick);
-    } else if (c.tipo == Tipo::Opzione) {
-        click(c);
-    }
-}
-
-void Schermo::modificaUtente(Controllo& c, std::u16string testo, int caret) {
-    if (testo == c.testo_) {
-        c.impostaCaret(caret);
-        return;
-    }
-    c.testo_ = std::move(testo);
-    c.caret_ = std::clamp(caret, 0, static_cast<int>(c.testo_.size()));
-    cambiato(c, Proprieta::Testo);
-    cambiato(c, Proprieta::Caret);
-    solleva(c.alCambio);
-}
-
-void Schermo::inserisci(Controllo& c, std::u16string testo) {
-    const int caret = allineaCaret(c.testo_, c.caret_);
-    std::u16string nuovo = c.testo_;
-    nuovo.insert(static_cast<std::size_t>(caret), testo);
-    modificaUtente(c, std::move(nuovo), caret + static_cast<int>(testo.size()));
-}
-
-void Schermo::carattere(char32_t codice) {
-    if (profondita_ > 0) return;
-    if (codice == U'\t') return tasto(Tasto::Tab);
-    if (codice == U'\n' || codice == U'\r') return tasto(Tasto::Enter);
-    if (codice == 8) return tasto(Tasto::Backspace);
-    if (codice == 27) return tasto(Tasto::Escape);
-    if (codice < 0x20 || codice == 0x7F || codice > 0x10FFFF || (codice >= 0xD800 && codice <= 0xDFFF))
-        return;
-    Controllo* c = focus();
-    if (!c) return;  // no control has the focus: the key goes nowhere
-    if (c->tipo == Tipo::Pulsante || c->tipo == Tipo::Opzione) {
-        if (codice == U' ') premiPulsante(*c);
-        return;
-    }
-    if (c->tipo != Tipo::Casella) return;
-    std::u16string unita;
-    aggiungiCodice(unita, codice);
-    // The key code is the character's UTF-16 code, as a 16-bit integer.
-    const auto codiceTasto = static_cast<std::int16_t>(unita.front());
-    if (c->alTasto) esegui([&] { c->alTasto(codiceTasto); });
-    inserisci(*c, unita);
-}
-
-void Schermo::tasto(Tasto t) {
-    if (profondita_ > 0) return;
-    if (t == Tasto::Tab || t == Tasto::TabIndietro) return spostaTab(t == Tasto::Tab);
-    if (t == Tasto::Space) return carattere(U' ');
-    Controllo* c = focus();
-    if (!c) return;
-    if (c->tipo == Tipo::Pulsante) {
-        if (t == Tasto::Enter) premiPulsante(*c);
-        return;
-    }
-    if (c->tipo != Tipo::Casella) return;
-    const std::u16string& s = c->testo_;
-    const int caret = allineaCaret(s, c->caret_);
-    auto premi = [&](std::int16_t codice) {
-        if (c->alTasto) esegui([&] { c->alTasto(codice); });
-    };
-    switch (t) {
-        case Tasto::Backspace: {
-            premi(8);
-            const int p = allineaCaret(c->testo_, c->caret_);
-            const int n = unitaPrima(c->testo_, p);
-            std::u16string nuovo = c->testo_;
-            nuovo.erase(static_cast<std::size_t>(p - n), static_cast<std::size_t>(n));
-            modificaUtente(*c, std::move(nuovo), p - n);
-            break;
-        }
-        case Tasto::Delete: {
-            const int n = unitaDopo(s, caret);
-            std::u16string nuovo = s;
-            nuovo.erase(static_cast<std::size_t>(caret), static_cast<std::size_t>(n));
-            modificaUtente(*c, std::move(nuovo), caret);
-            break;
-        }
-        case Tasto::Enter:
-            premi(13);
-            if (c->multiLinea) inserisci(*c, u"\r\n");
-            break;
-        case Tasto::Escape:
-            premi(27);
-            break;
-        case Tasto::Left:
-            c->impostaCaret(caret - unitaPrima(s, caret));
-            break;
-        case Tasto::Right:
-            c->impostaCaret(caret + unitaDopo(s, caret));
-            break;
-        case Tasto::Home:
-            c->impostaCaret(c->multiLinea ? inizioRiga(s, caret) : 0);
-            break;
-        case Tasto::End:
-            c->impostaCaret(c->multiLinea ? fineRiga(s, caret) : static_cast<int>(s.size()));
-            break;
-        default:
-            break;
-    }
-}
-
-void Schermo::incolla(const std::u16string& testo) {
-    if (profondita_ > 0) return;
-    Controllo* c = focus();
-    if (!c || c->tipo != Tipo::Casella) return;
-    // A multi-line box takes every line break as CR LF; a one-line box takes the first line.
-    std::u16string pulito;
-    for (std::size_t i = 0; i < testo.size(); ++i) {
-        const char16_t ch = testo[i];
-        if (ch == u'\r' || ch == u'\n') {
-            if (!c->multiLinea) break;
-            pulito += u"\r\n";
-            if (ch == u'\r' && i + 1 < testo.size() && testo[i + 1] == u'\n') ++i;
-        } else if (ch >= 0x20 || ch == u'\t') {
-            if (ch != 0x7F) pulito.push_back(ch);
-        }
-    }
-    if (!pulito.empty()) inserisci(*c, std::move(pulito));
-}
-
-void Schermo::caretUtente(int posizione) {
-    if (profondita_ > 0) return;
-    Controllo* c = focus();
-    if (!c || c->tipo != Tipo::Casella) return;
-    c->impostaCaret(allineaCaret(c->testo_, posizione));
-}
-
-void Schermo::spostaTab(bool avanti) {
-    if (!attiva_) return;
-    std::vector<Controllo*> ordine;
-    for (const auto& c : attiva_->controlli_)
-        if (c->tab >= 0 && puoPrendereFocus(*c)) ordine.push_back(c.get());
-    if (ordine.empty()) return;
-    std::stable_sort(ordine.begin(), ordine.end(),
-                     [](const Controllo* a, const Controllo* b) { return a->tab < b->tab; });
-    Controllo* attuale = attiva_->focus;
-    Controllo* prossimo = avanti ? ordine.front() : ordine.back();
-    if (attuale) {
-        const auto it = std::find(ordine.begin(), ordine.end(), attuale);
-        if (it != ordine.end()) {
-            const auto i = static_cast<std::size_t>(it - ordine.begin());
-            prossimo = avanti ? ordine[(i + 1) % ordine.size()] : ordine[(i + ordine.size() - 1) % ordine.size()];
-        }
-    }
-    impostaFocus(*attiva_, prossimo);
-}
-
-void Schermo::tick(Controllo& timer) {
-    if (timer.intervallo_ <= 0 || !timer.alTick) return;
-    if (profondita_ > 0) {
-        tickInAttesa_.push_back(&timer);  // runs as soon as the running handler ends
-        return;
-    }
-    esegui(timer.alTick);
-}
-
-void Schermo::chiudi(Finestra& f) {
-    if (!f.mostrata) {
-        nota("close " + f.nome() + " ignored: the window is not shown");
-        return;
-    }
-    // Closing the main window (the first one created) ends the program, whatever else is open.
-    if (&f == finestre_.front().get()) {
-        terminato_ = true;
-        if (osservatore_) osservatore_->terminato();
-        return;
-    }
-    scarica(f);
 }
 
 }  // namespace tarsola

@@ -95,8 +95,18 @@ enum class Tasto { Backspace, Delete, Enter, Escape, Tab, TabIndietro, Space, Le
 class Schermo {
 public:
     Schermo(int larghezzaSchermo, int altezzaSchermo);
+    // Every control refers back to its screen: the model is neither copied nor moved.
+    Schermo(const Schermo&) = delete;
+    Schermo& operator=(const Schermo&) = delete;
+    Schermo(Schermo&&) = delete;
+    Schermo& operator=(Schermo&&) = delete;
 
     Finestra& crea(const LayoutFinestra& layout);
+    // The windows in the order they were created; the first is the main window, whose
+    // close ends the program.
+    const std::vector<std::unique_ptr<Finestra>>& finestre() const { return finestre_; }
+    Finestra& principale() const { return *finestre_.front(); }
+    Finestra* trovaFinestra(std::string_view nome) const;
     int larghezzaSchermo() const { return larghezzaSchermo_; }
     int altezzaSchermo() const { return altezzaSchermo_; }
 
@@ -141,6 +151,9 @@ public:
 private:
     friend class Controllo;
 
+    // Input that arrives while a handler still runs (a message box is open) is refused here,
+    // in one place, whatever part of the program it comes from.
+    bool rifiuta(const std::string& cosa) const;
     void esegui(const std::function<void()>& gestore);
     void solleva(const std::function<void()>& gestore) { if (gestore) esegui(gestore); }
     void cambiato(const Controllo& c, Proprieta p) const;

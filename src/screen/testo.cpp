@@ -126,4 +126,22 @@ int fineRiga(std::u16string_view t, int p) {
     return p;
 }
 
+int posizioneDocumento(std::u16string_view testo, int caret) {
+    int posizione = 0;
+    for (int i = 0; i < caret && i < static_cast<int>(testo.size()); ++i) {
+        if (testo[i] == u'\r' && i + 1 < static_cast<int>(testo.size()) && testo[i + 1] == u'\n') ++i;
+        ++posizione;
+    }
+    return posizione;
+}
+
+int posizioneModello(std::u16string_view testo, int posizione) {
+    int i = 0;
+    for (int p = 0; p < posizione && i < static_cast<int>(testo.size()); ++p) {
+        if (testo[i] == u'\r' && i + 1 < static_cast<int>(testo.size()) && testo[i + 1] == u'\n') ++i;
+        ++i;
+    }
+    return i;
+}
+
 }  // namespace tarsola

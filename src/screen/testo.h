@@ -23,4 +23,9 @@ int allineaCaret(std::u16string_view testo, int posizione);
 int inizioRiga(std::u16string_view testo, int posizione);
 int fineRiga(std::u16string_view testo, int posizione);
 
+// A text document shows a line break (CR LF) as one position, the model counts two:
+// the caret in the document's positions, and back.
+int posizioneDocumento(std::u16string_view testo, int caret);
+int posizioneModello(std::u16string_view testo, int posizione);
+
 }  // namespace tarsola

@@ -29,6 +29,16 @@ TEST(ValoreTesto, ReadsTheLeadingNumber) {
         {"1E+", 1},        {".5", 0.5},    {"5abc", 5},     {"1,5", 1},      {"abc", 0},    {"", 0},
         {"-", 0},          {".", 0},       {"&H", 0},       {"&HG", 0},      {"&X12", 0},   {"12\r34", 12},
         {"0008", 8},       {"١٢", 0},      {"1E-400", 0},   {"&HFFFFFFFFFF", 1099511627775.0},
+        // 0 is an exponent digit like any other.
+        {"1E0", 1},        {"2E10", 2e10}, {"3D05", 3e5},   {"7E-0", 7},
+        // Only 0-9, A-F and a-f are hexadecimal digits; the characters beside them end the number.
+        {"&H1:", 1},       {"&H1@", 1},    {"&H1`", 1},     {"&H1G", 1},     {"&HaF", 175}, {"&H1/", 1},
+        {"&O78", 7},       {"&O1:", 1},
+        // The mantissa ends at its first other character; what follows is not read.
+        {"12.5.3", 12.5},  {"1.2E3.4", 1200}, {"1E2E3", 100}, {"5-3", 5},     {"1e5x7", 1e5}, {"4 .5e1", 45},
+        {"1.5E308", 1.5e308},  {"1E-320", 1e-320}, {"-2E308", -std::numeric_limits<double>::max()},
+        {"12345678901234567890E290", std::numeric_limits<double>::max()},
+        {"0.000000000000000000001E-310", 0},
     };
     for (const auto& [testo, valore] : casi) EXPECT_DOUBLE_EQ(valoreTesto(utf16(testo)), valore) << testo;
 }

@@ -38,7 +38,7 @@ class TestVista : public QObject {
         return {};
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         app_ = std::make_unique<Applicazione>();
         app_->avvia();
@@ -64,7 +64,7 @@ private slots:
         QVERIFY(!app_->vista().azione(f_->spagnolosi)->isEnabled());
         QVERIFY(app_->vista().azione(f_->informazioni)->isEnabled());
         QCOMPARE(QApplication::focusWidget(), w(f_->COMitaliano));
-        QCOMPARE(app_->vista().timer().interval(), 1000);
+        QCOMPARE(app_->vista().timer(f_->Timer1)->interval(), 1000);
     }
 
     void clicksAndKeysReachTheModel() {

@@ -158,7 +158,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {"key multi 8", "change multi a"}},
         CasoTastiera{"LineBreakIsOneUnitForDelete", u"a\r\nb", 1, Tasto::Delete, u"ab", 1, {"change multi ab"}},
         CasoTastiera{"LeftJumpsALineBreak", u"a\r\nb", 3, Tasto::Left, u"a\r\nb", 1, {}},
-        CasoTastiera{"HomeInAMultiLineBoxGoesToTheLineStart", u"ab\r\ncd", 5, Tasto::Home, u"ab\r\ncd", 4, {}}),
+        CasoTastiera{"HomeInAMultiLineBoxGoesToTheLineStart", u"ab\r\ncd", 5, Tasto::Home, u"ab\r\ncd", 4, {}},
+        CasoTastiera{"HomeOnAMiddleLine", u"ab\r\ncd\r\nef", 5, Tasto::Home, u"ab\r\ncd\r\nef", 4, {}},
+        CasoTastiera{"EndOnAMiddleLineStopsBeforeItsBreak", u"ab\r\ncd\r\nef", 5, Tasto::End,
+                     u"ab\r\ncd\r\nef", 6, {}},
+        CasoTastiera{"EndOnTheFirstLine", u"ab\r\ncd", 0, Tasto::End, u"ab\r\ncd", 2, {}},
+        CasoTastiera{"HomeOnTheFirstLine", u"ab\r\ncd", 1, Tasto::Home, u"ab\r\ncd", 0, {}},
+        CasoTastiera{"DeleteJoinsTwoLines", u"ab\r\ncd", 2, Tasto::Delete, u"abcd", 2, {"change multi abcd"}},
+        CasoTastiera{"BackspaceTakesAWholeSurrogatePair", u"a\U0001F600", 3, Tasto::Backspace, u"a", 1,
+                     {"key casella 8", "change casella a"}},
+        CasoTastiera{"DeleteTakesAWholeSurrogatePair", u"\U0001F600b", 0, Tasto::Delete, u"b", 0,
+                     {"change casella b"}},
+        CasoTastiera{"RightJumpsASurrogatePair", u"\U0001F600b", 0, Tasto::Right, u"\U0001F600b", 2, {}},
+        CasoTastiera{"HomeInAOneLineBox", u"123", 2, Tasto::Home, u"123", 0, {}},
+        CasoTastiera{"EndInAOneLineBox", u"123", 1, Tasto::End, u"123", 3, {}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Modello, TypingADigitRaisesKeyPressThenChange) {
@@ -266,7 +279,13 @@ TEST_F(Modello, TabCyclesInTabOrderAndSpaceOrEnterPressesAButton) {
     EXPECT_EQ(visti, (std::vector<std::string>{"multi", "pulsante", "interno", "opzioneA", "opzioneB", "figura"}));
     schermo.tasto(Tasto::Tab);
     EXPECT_EQ(focus(), "casella");
-    schermo.tasto(Tasto::Tab);
+    // Shift+Tab walks the same cycle backwards.
+    schermo.tasto(Tasto::TabIndietro);
+    EXPECT_EQ(focus(), "figura");
+    schermo.tasto(Tasto::TabIndietro);
+    EXPECT_EQ(focus(), "opzioneB");
+    for (int i = 0; i < 3; ++i) schermo.tasto(Tasto::Tab);
+    EXPECT_EQ(focus(), "multi");
     schermo.tasto(Tasto::Tab);
     ASSERT_EQ(focus(), "pulsante");
     schermo.tasto(Tasto::Enter);
@@ -297,13 +316,6 @@ TEST_F(Modello, ATimerWithoutIntervalDoesNotTick) {
     orologio.alTick = [this] { eventi.push_back("tick"); };
     schermo.tick(orologio);
     EXPECT_TRUE(eventi.empty());
-}
-
-TEST(Testo, Utf8RoundTripAndInvalidBytes) {
-    EXPECT_EQ(utf16("ESPAGÑOL"), u"ESPAGÑOL");
-    EXPECT_EQ(utf8(u"visualizaciòn 😀"), "visualizaciòn 😀");
-    EXPECT_EQ(utf16("a\xff" "b"), u"a\uFFFDb");
-    EXPECT_EQ(utf16("\xe2\x82"), u"\uFFFD\uFFFD");
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+// Loading a language: its texts into the slots, the captions, its word list; and the
+// drawing of a topic from the current list.
+#include "form1.h"
+#include "lingue.h"
+#include "numeri.h"
+
+namespace tarsola {
+
+void Form1::caricaTesti(const TestiLingua& t) {
+    avanzamento.impostaCaption(t.avanti);
+    testoScriviNumero = t.scriviNumero;
+    testoLivello = t.livello;
+    testoControlla = t.controlla;
+    testoTitolo = t.titolo;
+    testoRiprova = t.riprova;
+    testoScegli = t.scegli;
+    testoProblemaN = t.problemaN;
+    testoGiusto = t.giusto;
+    testoContaMeglio = t.contaMeglio;
+    testoCiSono = t.ciSono;
+    testoInTutto = t.inTutto;
+    if (t.attenzione) testoAttenzione = t.attenzione;
+    testoErrori = t.errori;
+    testoCopio = t.copio;
+    testoAltroProblema = t.altroProblema;
+    testoStaiLavorando = t.staiLavorando;
+    testoIstruzioniCopia = t.istruzioniCopia;
+    testoMancano = t.mancano;
+    testoCaratteri = t.caratteri;
+    modulo.testoOsservaErrore = t.osservaErrore;
+}
+
+void Form1::ScriviCaption() {
+    scegli.impostaCaption(testoScegli);
+    controlla.impostaCaption(testoControlla);
+    altroproblema.impostaCaption(testoAltroProblema);
+    scrivotesto.impostaCaption(testoCopio);
+}
+
+void Form1::caricaParole(const Lingua& l) { parole.assign(l.parole.begin(), l.parole.end()); }
+
+// AHEAD's caption and the slots, then the four captions, then the language's own word list.
+void Form1::caricaLingua(const Lingua& l) {
+    caricaTesti(l.testi);
+    ScriviCaption();
+    caricaParole(l);
+}
+
+void Form1::siItaliano() { caricaLingua(lingua(IdLingua::Italiano)); }
+void Form1::siFrancese() { caricaLingua(lingua(IdLingua::Francese)); }
+void Form1::siInglese() { caricaLingua(lingua(IdLingua::Inglese)); }
+void Form1::SiSpagnolo() { caricaLingua(lingua(IdLingua::Spagnolo)); }
+
+void Form1::paroleItaliano() { caricaParole(lingua(IdLingua::Italiano)); }
+void Form1::paroleFrancese() { caricaParole(lingua(IdLingua::Francese)); }
+void Form1::paroleInglese() { caricaParole(lingua(IdLingua::Inglese)); }
+void Form1::paroleSpagnolo() { caricaParole(lingua(IdLingua::Spagnolo)); }
+
+void Form1::scelgoargomento() {
+    casuale_.risemina();
+    do {
+        indiceArgomento = parteIntera16(casuale_.prossimo() * 23 + 1);
+    } while (indiceArgomento % 3 != 0);
+    // A topic is only drawn once a language has been chosen; without a list the words stay empty.
+    auto voce = [this](int i) {
+        return i >= 0 && i < static_cast<int>(parole.size()) ? maiuscolo(parole[static_cast<std::size_t>(i)])
+                                                              : std::u16string();
+    };
+    modulo.oggetto = voce(indiceArgomento);
+    modulo.qualitaPrima = voce(indiceArgomento + 1);
+    modulo.qualitaSeconda = voce(indiceArgomento + 2);
+}
+
+}  // namespace tarsola

@@ -1,0 +1,2 @@
+// Must not compile: the program cannot see Qt.
+#include <QWidget>

@@ -1,0 +1,2 @@
+// Must not compile: the screen model cannot see the program.
+#include "form1.h"

@@ -1,0 +1,2 @@
+// Must not compile: the screen model cannot see Qt.
+#include <QWidget>

@@ -1,0 +1,2 @@
+// Compiles: the screen model sees its own headers.
+#include "schermo.h"
