@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+
 using namespace tarsola;
 
 class TestVista : public QObject {
@@ -36,6 +38,21 @@ class TestVista : public QObject {
         if (auto* t = qobject_cast<QPlainTextEdit*>(x)) return t->toPlainText();
         if (auto* g = qobject_cast<QGroupBox*>(x)) return g->title();
         return {};
+    }
+
+    // Solves a problem through the model, so that the exercise's widgets exist.
+    void risolvi() {
+        Schermo& s = app_->programma().schermo;
+        s.click(f_->COMitaliano);
+        s.click(f_->Option7);
+        s.click(f_->avanzamento);
+        auto scrivi = [&](int n) {
+            for (const QChar ch : QString::number(n)) s.carattere(ch.unicode());
+        };
+        scrivi(f_->numero1);
+        scrivi(f_->numero2);
+        scrivi(f_->numero1 + f_->numero2);
+        s.click(f_->controlla);
     }
 
 private Q_SLOTS:
@@ -152,6 +169,109 @@ private Q_SLOTS:
         QCOMPARE(duranteLaScatola, int(prima));
         QVERIFY(f_->secondi > prima);
         QCOMPARE(app_->programma().schermo.focus(), &f_->COMitaliano);
+    }
+
+    void controlsLieInTheLayoutsStackingOrder() {
+        risolvi();
+        for (Controllo* c : {&f_->numErrato, &f_->lunghezzaTesto, &f_->storia2, &f_->scegli}) c->mostra();
+        const auto& controlli = app_->programma().form1.controlli();
+        auto indice = [&](const Controllo* c) {
+            for (std::size_t i = 0; i < controlli.size(); ++i)
+                if (controlli[i].get() == c) return int(i);
+            return -1;
+        };
+        std::map<QObject*, const Controllo*> di;
+        for (const auto& c : controlli)
+            if (QWidget* x = w(*c)) di[x] = c.get();
+        QVERIFY(di.size() > 30);
+        int confronti = 0;
+        for (QWidget* genitore : {app_->vista().principale()->centralWidget(), w(f_->scegli), w(f_->TestoProblema)}) {
+            QVERIFY(genitore);
+            // A parent's children run from the bottom of the stack to the top.
+            std::vector<const Controllo*> dalBasso;
+            for (QObject* o : genitore->children())
+                if (di.count(o)) dalBasso.push_back(di[o]);
+            for (std::size_t i = 0; i + 1 < dalBasso.size(); ++i) {
+                const Controllo* sotto = dalBasso[i];
+                const Controllo* sopra = dalBasso[i + 1];
+                const bool etichettaSotto = sotto->tipo == Tipo::Etichetta, etichettaSopra = sopra->tipo == Tipo::Etichetta;
+                const QString coppia = QString::fromStdString(sotto->nome + " under " + sopra->nome);
+                QVERIFY2(!(etichettaSopra && !etichettaSotto), qPrintable(coppia));
+                if (etichettaSotto == etichettaSopra) QVERIFY2(indice(sotto) > indice(sopra), qPrintable(coppia));
+                ++confronti;
+            }
+        }
+        QVERIFY(confronti > 25);
+        // The pairs a child sees.
+        auto sopra = [&](const Controllo& a, const Controllo& b) {
+            const auto figli = w(a)->parentWidget()->children();
+            return figli.indexOf(w(a)) > figli.indexOf(w(b));
+        };
+        QVERIFY(sopra(f_->Text2, f_->Text1));
+        QVERIFY(sopra(f_->numErrato, f_->riscontro));
+        QVERIFY(sopra(f_->TestoProblema, f_->lunghezzaTesto));
+        QVERIFY(sopra(f_->scegli, f_->storia2));
+    }
+
+    void everyControlHasItsLayoutColours() {
+        risolvi();
+        f_->numErrato.mostra();
+        f_->storia2.mostra();
+        struct Caso {
+            const Controllo* c;
+            QPalette::ColorRole ruolo;
+            QColor colore;
+        };
+        const Caso casi[] = {
+            {&f_->Text1, QPalette::Base, QColor(128, 255, 128)},   {&f_->Text2, QPalette::Base, QColor(255, 192, 192)},
+            {&f_->totale, QPalette::Base, QColor(255, 255, 255)},  {&f_->totale, QPalette::Text, QColor(255, 128, 128)},
+            {&f_->qualita1, QPalette::Text, QColor(0, 255, 0)},    {&f_->storia, QPalette::Text, QColor(255, 0, 0)},
+            {&f_->storia2, QPalette::Base, QColor(255, 255, 0)},   {&f_->numErrato, QPalette::Window, QColor(255, 0, 0)},
+            {&f_->avanzamento, QPalette::Button, QColor(255, 0, 0)},
+        };
+        for (const Caso& k : casi) {
+            QVERIFY2(w(*k.c), k.c->nome.c_str());
+            // Enabled or not, a control keeps its own colours.
+            for (auto gruppo : {QPalette::Active, QPalette::Disabled})
+                QVERIFY2(w(*k.c)->palette().color(gruppo, k.ruolo) == k.colore, k.c->nome.c_str());
+        }
+        // Controls the layout gives no colour keep the standard ones.
+        const QPalette standard = QApplication::palette(w(f_->parte1));
+        for (const Controllo* c : {&f_->parte1, &f_->parte2, &f_->qualita2, &f_->insieme, &f_->numeroG1, &f_->numeroG2}) {
+            QVERIFY2(w(*c)->palette().color(QPalette::Active, QPalette::Base) == standard.color(QPalette::Active, QPalette::Base),
+                     c->nome.c_str());
+            QVERIFY2(w(*c)->palette().color(QPalette::Active, QPalette::Text) == standard.color(QPalette::Active, QPalette::Text),
+                     c->nome.c_str());
+        }
+        QVERIFY(w(f_->controlla) == nullptr ||
+                w(f_->controlla)->palette().color(QPalette::Button) == QApplication::palette(w(f_->controlla)).color(QPalette::Button));
+    }
+
+    void aClickOnTheInactiveWindowActivatesIt() {
+        Schermo& s = app_->programma().schermo;
+        Finestra& form3 = app_->programma().form3;
+        s.mostra(form3);
+        QCOMPARE(s.attiva(), &form3);
+        QVERIFY(app_->vista().finestra(form3)->isVisible());
+        QTest::mouseClick(app_->vista().principale()->centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(s.attiva(), &app_->programma().form1);
+        QCOMPARE(s.focus(), &f_->COMitaliano);
+        QTest::mouseClick(app_->vista().finestra(form3), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(s.attiva(), &form3);
+    }
+
+    void unloadingAWindowShowsItsStartingValuesWhenItComesBack() {
+        Schermo& s = app_->programma().schermo;
+        Finestra& form3 = app_->programma().form3;
+        s.mostra(form3);
+        form3["chiudi"].nascondi();
+        form3["Text1"].impostaTesto(u"copia sbagliata");
+        QVERIFY(!mostrato(form3["chiudi"]));
+        s.chiudi(form3);
+        QVERIFY(!app_->vista().finestra(form3)->isVisible());
+        s.mostra(form3);
+        QVERIFY(mostrato(form3["chiudi"]));
+        QCOMPARE(testo(form3["Text1"]), QStringLiteral(" "));
     }
 
     void closingTheMainWindowEndsTheProgram() {
