@@ -3,8 +3,7 @@
 namespace tarsola {
 
 Form1::Form1(Schermo& schermo, Finestra& f, Modulo1& m, FonteCasuale& casuale, Informazioni info)
-    : finestra(f),
-      ComSPAGNOLO(f["ComSPAGNOLO"]), ComINGLESE(f["ComINGLESE"]), COMFRANCESE(f["COMFRANCESE"]),
+    : finestra(f), ComSPAGNOLO(f["ComSPAGNOLO"]), ComINGLESE(f["ComINGLESE"]), COMFRANCESE(f["COMFRANCESE"]),
       COMitaliano(f["COMitaliano"]), stampa(f["stampa"]), ZERO(f["ZERO"]), inizio(f["inizio"]), Timer1(f["Timer1"]),
       TestoProblema(f["TestoProblema"]), scrivotesto(f["scrivotesto"]), altroproblema(f["altroproblema"]),
       storia(f["storia"]), scegli(f["scegli"]), Option7(f["Option7"]), Option6(f["Option6"]), Option5(f["Option5"]),
@@ -12,11 +11,10 @@ Form1::Form1(Schermo& schermo, Finestra& f, Modulo1& m, FonteCasuale& casuale, I
       avanzamento(f["avanzamento"]), Picture2(f["Picture2"]), Picture1(f["Picture1"]), numeroG2(f["numeroG2"]),
       numeroG1(f["numeroG1"]), qualita2(f["qualita2"]), qualita1(f["qualita1"]), parte2(f["parte2"]),
       parte1(f["parte1"]), totale(f["totale"]), insieme(f["insieme"]), Text2(f["Text2"]), Text1(f["Text1"]),
-      storia2(f["storia2"]), numErrato(f["numErrato"]), erroritesto(f["erroritesto"]),
-      oraggiornata(f["oraggiornata"]), lunghezzaTesto(f["lunghezzaTesto"]), NumProblema(f["NumProblema"]),
-      riscontro(f["riscontro"]), livello(f["livello"]), indicazioni(f["indicazioni"]),
-      italianosi(f["italianosi"]), francesesi(f["francesesi"]), inglesesi(f["inglesesi"]),
-      spagnolosi(f["spagnolosi"]), informazioni(f["informazioni"]), posta(f["posta"]),
+      storia2(f["storia2"]), numErrato(f["numErrato"]), erroritesto(f["erroritesto"]), oraggiornata(f["oraggiornata"]),
+      lunghezzaTesto(f["lunghezzaTesto"]), NumProblema(f["NumProblema"]), riscontro(f["riscontro"]),
+      livello(f["livello"]), indicazioni(f["indicazioni"]), italianosi(f["italianosi"]), francesesi(f["francesesi"]),
+      inglesesi(f["inglesesi"]), spagnolosi(f["spagnolosi"]), informazioni(f["informazioni"]), posta(f["posta"]),
       modulo(m), schermo_(schermo), casuale_(casuale), info_(std::move(info)) {
     collegaGestori();
 }

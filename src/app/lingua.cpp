@@ -64,7 +64,7 @@ void Form1::scelgoargomento() {
     // A topic is only drawn once a language has been chosen; without a list the words stay empty.
     auto voce = [this](int i) {
         return i >= 0 && i < static_cast<int>(parole.size()) ? maiuscolo(parole[static_cast<std::size_t>(i)])
-                                                              : std::u16string();
+                                                             : std::u16string();
     };
     modulo.oggetto = voce(indiceArgomento);
     modulo.qualitaPrima = voce(indiceArgomento + 1);

@@ -67,7 +67,8 @@ long long grandezzaDecimale(const std::string& numero) {
         bool meno = false;
         for (std::size_t i = e + 1; i < numero.size(); ++i) {
             if (numero[i] == '-') meno = true;
-            else if (numero[i] >= '0' && numero[i] <= '9' && esponente < 1000000000) esponente = esponente * 10 + (numero[i] - '0');
+            else if (numero[i] >= '0' && numero[i] <= '9' && esponente < 1000000000)
+                esponente = esponente * 10 + (numero[i] - '0');
         }
         grandezza += meno ? -esponente : esponente;
     }

@@ -11,9 +11,7 @@ Informazioni informazioniDiCostruzione() {
 }
 
 Programma::Programma(int larghezza, int altezza, FonteCasuale& casuale, Informazioni info)
-    : schermo(larghezza, altezza),
-      form1(schermo.crea(layoutForm1)),
-      form3(schermo.crea(layoutForm3)),
+    : schermo(larghezza, altezza), form1(schermo.crea(layoutForm1)), form3(schermo.crea(layoutForm3)),
       f1(schermo, form1, modulo, casuale, std::move(info)) {}
 
 void Programma::avvia() {

@@ -3,6 +3,7 @@
 
 namespace tarsola {
 
+// clang-format off
 const ListaParole listaItaliano{
     u" torte",   u" al gelato",  u" alla frutta",  u" gelati",     u" al limone",    u" alla fragola",
     u" succhi",  u" alla mela",  u" al pompelmo",  u" TORTE",      u" GRANDI",       u" PICCOLE",
@@ -30,5 +31,6 @@ const ListaParole listaSpagnolo{
     u" lataS",  u" THE ",      u" NARANJADA", u" HELADOS", u" CREMA",  u" FRESA",
     u" JUGO",   u" MELOCOTON", u" APPLE",     u" HELADOS", u" MENTA",  u" LIMON",
 };
+// clang-format on
 
 }  // namespace tarsola

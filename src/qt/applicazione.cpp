@@ -17,9 +17,9 @@ Applicazione::Applicazione() {
     const double dpi = schermo && schermo->logicalDotsPerInchX() > 0 ? schermo->logicalDotsPerInchX() : 96;
     const double twipPerPixel = twipPerPollice / dpi;
     const QSize dimensione = schermo ? schermo->geometry().size() : QSize(1920, 1080);
-    programma_ = std::make_unique<Programma>(static_cast<int>(std::lround(dimensione.width() * twipPerPixel)),
-                                             static_cast<int>(std::lround(dimensione.height() * twipPerPixel)),
-                                             casuale_);
+    programma_ =
+        std::make_unique<Programma>(static_cast<int>(std::lround(dimensione.width() * twipPerPixel)),
+                                    static_cast<int>(std::lround(dimensione.height() * twipPerPixel)), casuale_);
     vista_ = std::make_unique<VistaQt>(programma_->schermo, 1 / twipPerPixel);
 }
 

@@ -67,8 +67,8 @@ void adattaCarattere(QPlainTextEdit& t, const Controllo& c) {
     const QString testo = t.toPlainText();
     for (double punti = c.carattere.punti; punti >= 8; punti -= 0.5) {
         f.setPointSizeF(punti);
-        const QRect necessario = QFontMetrics(f).boundingRect(
-            QRect(0, 0, area.width() - margine, 1 << 20), Qt::TextWordWrap, testo);
+        const QRect necessario =
+            QFontMetrics(f).boundingRect(QRect(0, 0, area.width() - margine, 1 << 20), Qt::TextWordWrap, testo);
         if (necessario.height() <= area.height() - margine) break;
     }
     if (t.font() != f) t.setFont(f);
@@ -430,7 +430,7 @@ bool VistaQt::tastiera(QKeyEvent* e) {
 bool VistaQt::mouse(Controllo& c, QObject* oggetto, QMouseEvent* e) {
     Schermo& s = schermo_;
     if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
-        return c.tipo == Tipo::Casella;  // no drag selection in a text box
+        return c.tipo == Tipo::Casella;                                     // no drag selection in a text box
     if (c.tipo == Tipo::Pulsante || c.tipo == Tipo::Opzione) return false;  // their clicked signal acts
     if (c.tipo == Tipo::Casella) {
         const bool medio = e->button() == Qt::MiddleButton;
@@ -441,8 +441,8 @@ bool VistaQt::mouse(Controllo& c, QObject* oggetto, QMouseEvent* e) {
             if (auto* l = qobject_cast<QLineEdit*>(widget(c))) {
                 posizione = l->cursorPositionAt(e->position().toPoint());
             } else if (auto* t = qobject_cast<QPlainTextEdit*>(widget(c))) {
-                const QPoint punto = oggetto == t ? t->viewport()->mapFrom(t, e->position().toPoint())
-                                                  : e->position().toPoint();
+                const QPoint punto =
+                    oggetto == t ? t->viewport()->mapFrom(t, e->position().toPoint()) : e->position().toPoint();
                 posizione = posizioneModello(c.testo(), t->cursorForPosition(punto).position());
             }
             s.caretUtente(posizione);
@@ -493,8 +493,8 @@ bool VistaQt::eventFilter(QObject* oggetto, QEvent* evento) {
             const auto it = controlloDi_.find(oggetto);
             if (it == controlloDi_.end()) {
                 // A click on a window's own surface activates that window.
-                if (Finestra* f = finestraDi(oggetto); f && oggetto == finestre_.at(f).area &&
-                                                       evento->type() == QEvent::MouseButtonPress)
+                if (Finestra* f = finestraDi(oggetto);
+                    f && oggetto == finestre_.at(f).area && evento->type() == QEvent::MouseButtonPress)
                     s.clickFinestra(*f);
                 return false;
             }

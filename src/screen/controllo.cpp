@@ -59,8 +59,8 @@ void Controllo::impostaAbilitato(bool a) {
 
 void Controllo::prendiFocus() {
     if (!schermo_.puoPrendereFocus(*this)) {
-        schermo_.nota("focus request to " + schermo_.nomeCompleto(*this) + " ignored: " +
-                      (schermo_.suSchermo(*this) ? "it is disabled" : "it is not on screen"));
+        schermo_.nota("focus request to " + schermo_.nomeCompleto(*this) +
+                      " ignored: " + (schermo_.suSchermo(*this) ? "it is disabled" : "it is not on screen"));
         return;
     }
     schermo_.impostaFocus(finestra_, this);

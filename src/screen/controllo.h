@@ -78,8 +78,8 @@ public:
     const std::vector<Riquadro>& riquadri() const { return riquadri_; }
 
     // Operations the program performs (rules of the model).
-    void impostaTesto(std::u16string testo);   // text box: may raise change, nested
-    void impostaCaption(std::u16string testo); // button, label, frame, option, menu
+    void impostaTesto(std::u16string testo);    // text box: may raise change, nested
+    void impostaCaption(std::u16string testo);  // button, label, frame, option, menu
     void mostra() { impostaVisibile(true); }
     void nascondi() { impostaVisibile(false); }
     void impostaVisibile(bool v);

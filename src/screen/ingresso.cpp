@@ -44,8 +44,8 @@ void Schermo::click(Controllo& c) {
         case Tipo::Opzione:
             impostaFocus(f, &c);
             for (const auto& altro : f.controlli_) {
-                if (altro->tipo == Tipo::Opzione && altro->contenitore == c.contenitore &&
-                    altro.get() != &c && altro->selezionato_) {
+                if (altro->tipo == Tipo::Opzione && altro->contenitore == c.contenitore && altro.get() != &c &&
+                    altro->selezionato_) {
                     altro->selezionato_ = false;
                     cambiato(*altro, Proprieta::Selezione);
                 }
@@ -56,19 +56,14 @@ void Schermo::click(Controllo& c) {
             }
             solleva(c.alClick);
             break;
-        case Tipo::Figura:
-            impostaFocus(f, &c);
-            break;
+        case Tipo::Figura: impostaFocus(f, &c); break;
         case Tipo::Casella:
             impostaFocus(f, &c);
             c.impostaCaret(static_cast<int>(c.testo_.size()));
             break;
         case Tipo::Etichetta:
-        case Tipo::Menu:
-            solleva(c.alClick);
-            break;
-        default:
-            break;
+        case Tipo::Menu: solleva(c.alClick); break;
+        default: break;
     }
 }
 
@@ -105,8 +100,7 @@ void Schermo::carattere(char32_t codice) {
     if (codice == U'\n' || codice == U'\r') return tasto(Tasto::Enter);
     if (codice == 8) return tasto(Tasto::Backspace);
     if (codice == 27) return tasto(Tasto::Escape);
-    if (codice < 0x20 || codice == 0x7F || codice > 0x10FFFF || (codice >= 0xD800 && codice <= 0xDFFF))
-        return;
+    if (codice < 0x20 || codice == 0x7F || codice > 0x10FFFF || (codice >= 0xD800 && codice <= 0xDFFF)) return;
     Controllo* c = focus();
     if (!c) return;  // no control has the focus: the key goes nowhere
     if (c->tipo == Tipo::Pulsante || c->tipo == Tipo::Opzione) {
@@ -159,23 +153,12 @@ void Schermo::tasto(Tasto t) {
             premi(13);
             if (c->multiLinea) inserisci(*c, u"\r\n");
             break;
-        case Tasto::Escape:
-            premi(27);
-            break;
-        case Tasto::Left:
-            c->impostaCaret(caret - unitaPrima(s, caret));
-            break;
-        case Tasto::Right:
-            c->impostaCaret(caret + unitaDopo(s, caret));
-            break;
-        case Tasto::Home:
-            c->impostaCaret(c->multiLinea ? inizioRiga(s, caret) : 0);
-            break;
-        case Tasto::End:
-            c->impostaCaret(c->multiLinea ? fineRiga(s, caret) : static_cast<int>(s.size()));
-            break;
-        default:
-            break;
+        case Tasto::Escape: premi(27); break;
+        case Tasto::Left: c->impostaCaret(caret - unitaPrima(s, caret)); break;
+        case Tasto::Right: c->impostaCaret(caret + unitaDopo(s, caret)); break;
+        case Tasto::Home: c->impostaCaret(c->multiLinea ? inizioRiga(s, caret) : 0); break;
+        case Tasto::End: c->impostaCaret(c->multiLinea ? fineRiga(s, caret) : static_cast<int>(s.size())); break;
+        default: break;
     }
 }
 

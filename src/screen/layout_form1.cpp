@@ -26,6 +26,7 @@ constexpr Colore verdeChiaro{0, 255, 0};
 
 using enum Tipo;
 
+// clang-format off
 const VoceLayout controlli[] = {
     // name, kind, in, left, top, width, height, text, font, back, fore, visible, enabled, tab, events
     {"ComSPAGNOLO", Pulsante, nullptr, 2040, 4800, 3015, 855, u"ESPAGÑOL", finestra, nessuno, nessuno, true, true, 41, CLICK},
@@ -71,18 +72,26 @@ const VoceLayout controlli[] = {
     {"livello", Etichetta, nullptr, 480, 3960, 1815, 375, u" ", f8, nessuno, nessuno, false, true, 24, CLICK},
     {"indicazioni", Etichetta, nullptr, 8280, 3360, 3615, 615, u" ", f18, nessuno, nessuno, true, true, 13, NESSUNO},
 };
+// clang-format on
 
 const VoceMenu menu[] = {
-    {"italianosi", u"Italiano", CLICK}, {"francesesi", u"Francais", CLICK},
-    {"inglesesi", u"English", CLICK},   {"spagnolosi", u"Español", CLICK},
-    {"informazioni", u"info", CLICK},   {"posta", u"mail", CLICK},
+    {"italianosi", u"Italiano", CLICK}, {"francesesi", u"Francais", CLICK}, {"inglesesi", u"English", CLICK},
+    {"spagnolosi", u"Español", CLICK},  {"informazioni", u"info", CLICK},   {"posta", u"mail", CLICK},
 };
 
 }  // namespace
 
 const LayoutFinestra layoutForm1{
-    "Form1", u"Progetto Zelmora ** Tarsola addizione", 11700, 8145, finestra,
-    Colore{192, 192, 192}, Colore{255, 192, 255}, Colore{192, 192, 192}, controlli, menu,
+    "Form1",
+    u"Progetto Zelmora ** Tarsola addizione",
+    11700,
+    8145,
+    finestra,
+    Colore{192, 192, 192},
+    Colore{255, 192, 255},
+    Colore{192, 192, 192},
+    controlli,
+    menu,
 };
 
 }  // namespace tarsola

@@ -98,10 +98,8 @@ bool Schermo::puoPrendereFocus(const Controllo& c) const {
         case Tipo::Pulsante:
         case Tipo::Casella:
         case Tipo::Opzione:
-        case Tipo::Figura:
-            return c.abilitato_ && suSchermo(c);
-        default:
-            return false;
+        case Tipo::Figura: return c.abilitato_ && suSchermo(c);
+        default: return false;
     }
 }
 

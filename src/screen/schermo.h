@@ -57,7 +57,7 @@ public:
     int left = 0, top = 0, width = 0, height = 0;  // outer, twips
     bool caricata = false;
     bool mostrata = false;
-    Controllo* focus = nullptr;                     // where this window's typing goes
+    Controllo* focus = nullptr;  // where this window's typing goes
     std::function<void()> alCaricamento;
 
     // Every control: the layout table's rows in stacking order, then the menu.
@@ -155,7 +155,9 @@ private:
     // in one place, whatever part of the program it comes from.
     bool rifiuta(const std::string& cosa) const;
     void esegui(const std::function<void()>& gestore);
-    void solleva(const std::function<void()>& gestore) { if (gestore) esegui(gestore); }
+    void solleva(const std::function<void()>& gestore) {
+        if (gestore) esegui(gestore);
+    }
     void cambiato(const Controllo& c, Proprieta p) const;
     void finestraCambiata(const Finestra& f) const;
     void focusCambiato() const;

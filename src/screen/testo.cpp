@@ -94,16 +94,14 @@ std::string utf8(std::u16string_view t) {
 
 int unitaPrima(std::u16string_view t, int p) {
     if (p <= 0) return 0;
-    if (p >= 2 && ((t[p - 2] == u'\r' && t[p - 1] == u'\n') || (alta(t[p - 2]) && bassa(t[p - 1]))))
-        return 2;
+    if (p >= 2 && ((t[p - 2] == u'\r' && t[p - 1] == u'\n') || (alta(t[p - 2]) && bassa(t[p - 1])))) return 2;
     return 1;
 }
 
 int unitaDopo(std::u16string_view t, int p) {
     const int n = static_cast<int>(t.size());
     if (p >= n) return 0;
-    if (p + 1 < n && ((t[p] == u'\r' && t[p + 1] == u'\n') || (alta(t[p]) && bassa(t[p + 1]))))
-        return 2;
+    if (p + 1 < n && ((t[p] == u'\r' && t[p + 1] == u'\n') || (alta(t[p]) && bassa(t[p + 1])))) return 2;
     return 1;
 }
 

@@ -12,8 +12,8 @@ namespace tarsola {
 namespace {
 
 TEST(TestoNumero, SpaceBeforeZeroAndPositiveMinusBeforeNegative) {
-    const std::pair<std::int16_t, std::u16string> casi[] = {
-        {0, u" 0"}, {5, u" 5"}, {16, u" 16"}, {-1, u"-1"}, {32767, u" 32767"}, {-32768, u"-32768"}};
+    const std::pair<std::int16_t, std::u16string> casi[] = {{0, u" 0"},  {5, u" 5"},         {16, u" 16"},
+                                                            {-1, u"-1"}, {32767, u" 32767"}, {-32768, u"-32768"}};
     for (const auto& [n, atteso] : casi) EXPECT_EQ(testoNumero(n), atteso) << n;
 }
 
@@ -23,6 +23,7 @@ struct CasoValore {
 };
 
 TEST(ValoreTesto, ReadsTheLeadingNumber) {
+    // clang-format off
     const CasoValore casi[] = {
         {"&H1F", 31},      {"&O17", 15},   {"&h1f", 31},    {"1E2", 100},    {"2D1", 20},   {"1e-1", 0.1},
         {" 1 2", 12},      {"\t3\n4", 34}, {"-3.5", -3.5},  {"+7", 7},       {"- 4", -4},   {"1.5E", 1.5},
@@ -40,6 +41,7 @@ TEST(ValoreTesto, ReadsTheLeadingNumber) {
         {"12345678901234567890E290", std::numeric_limits<double>::max()},
         {"0.000000000000000000001E-310", 0},
     };
+    // clang-format on
     for (const auto& [testo, valore] : casi) EXPECT_DOUBLE_EQ(valoreTesto(utf16(testo)), valore) << testo;
 }
 
@@ -59,9 +61,9 @@ TEST(ValoreTesto, HugeInputsStayFinite) {
 
 TEST(Arrotonda, HalvesGoToTheEvenNeighbourAndLargeValuesSaturate) {
     const std::pair<double, std::int16_t> casi[] = {
-        {2.5, 2},      {3.5, 4},        {-2.5, -2},      {-3.5, -4},     {2.4999, 2},     {0.5, 0},
-        {1.5, 2},      {16, 16},        {99999, 32767},  {1e300, 32767}, {-1e300, -32768}, {32766.5, 32766},
-        {32767.4, 32767}, {-32768.6, -32768}, {std::nan(""), 0}};
+        {2.5, 2},         {3.5, 4},         {-2.5, -2},       {-3.5, -4},         {2.4999, 2},
+        {0.5, 0},         {1.5, 2},         {16, 16},         {99999, 32767},     {1e300, 32767},
+        {-1e300, -32768}, {32766.5, 32766}, {32767.4, 32767}, {-32768.6, -32768}, {std::nan(""), 0}};
     for (const auto& [valore, atteso] : casi) EXPECT_EQ(arrotonda16(valore), atteso) << valore;
 }
 

@@ -11,14 +11,14 @@ namespace {
 
 struct CasoLingua {
     const char* pulsante;
-    const char16_t* apertura;     // after AHEAD
-    const char16_t* primo;        // testoStoria after the first number
-    const char16_t* senzaNumero2; // the box after the first number
-    const char16_t* addendi;      // after the second number
-    const char16_t* senzaTotale;  // the box after the second number
-    const char16_t* problema;     // after a right total
-    const char16_t* problemaN, *livello, *indicazioni, *avanti, *scegli, *controlla, *altro, *copio;
-    const char16_t* osservaErrore, *attenzione;
+    const char16_t* apertura;      // after AHEAD
+    const char16_t* primo;         // testoStoria after the first number
+    const char16_t* senzaNumero2;  // the box after the first number
+    const char16_t* addendi;       // after the second number
+    const char16_t* senzaTotale;   // the box after the second number
+    const char16_t* problema;      // after a right total
+    const char16_t *problemaN, *livello, *indicazioni, *avanti, *scegli, *controlla, *altro, *copio;
+    const char16_t *osservaErrore, *attenzione;
 };
 
 const CasoLingua casi[] = {
@@ -38,9 +38,9 @@ const CasoLingua casi[] = {
     {"ComINGLESE", u"I saw in a shop window: CAKES LARGE", u"I saw in a shop window: CAKES LARGE 3",
      u"I saw in a shop window: CAKES LARGE 3, CAKES SMALL", u"I saw in a shop window: CAKES LARGE 3, CAKES SMALL 5",
      u"I saw in a shop window: CAKES LARGE 3, CAKES SMALL 5. In all there are..... CAKES.",
-     u"I saw in a shop window: CAKES LARGE 3, CAKES SMALL 5. In all there are 8 CAKES.", u"problem n.  1",
-     u"Level 5", u"Write the  number", u"AHEAD", u"I choose", u"Check", u"Another problem", u"To copy",
-     u"  Read the mistaque   N.", u""},
+     u"I saw in a shop window: CAKES LARGE 3, CAKES SMALL 5. In all there are 8 CAKES.", u"problem n.  1", u"Level 5",
+     u"Write the  number", u"AHEAD", u"I choose", u"Check", u"Another problem", u"To copy", u"  Read the mistaque   N.",
+     u""},
     {"ComSPAGNOLO", u"En la ventana de visualizaciòn yo tengo: TORTAS GRANDES",
      u"En la ventana de visualizaciòn yo tengo: TORTAS GRANDES 3",
      u"En la ventana de visualizaciòn yo tengo: TORTAS GRANDES 3, TORTAS CHICAS",

@@ -43,8 +43,8 @@ Stadio verificaStadio(const ProgrammaProva& t) {
 
 TEST(Stadi, AnyInputLeavesTheProgramInOneOfTheStages) {
     const std::u16string tasti = u"0123456789 aZè-+.,E&H\u00f1\u20ac";
-    const std::u16string incollati[] = {u"1E9", u"99999", u"&HFFFF", u"", u"\u00e0\u00e8", u"1 6", u"-3",
-                                        std::u16string(300, u'9'), u"12\n34", u"\t"};
+    const std::u16string incollati[] = {
+        u"1E9", u"99999", u"&HFFFF", u"", u"\u00e0\u00e8", u"1 6", u"-3", std::u16string(300, u'9'), u"12\n34", u"\t"};
     std::mt19937 g(7);
     int risolti = 0, passi = 0;
     for (int livello = 0; livello < 6; ++livello) {
@@ -62,7 +62,9 @@ TEST(Stadi, AnyInputLeavesTheProgramInOneOfTheStages) {
                     case 3: t.click(t.f.controlla); break;
                     case 4: {  // the right answer of the stage, so that problems get solved
                         const Form1& f = t.f;
-                        const int giusto = f.numeroG1.abilitato() ? f.numero1 : f.numeroG2.abilitato() ? f.numero2 : f.somma;
+                        const int giusto = f.numeroG1.abilitato()   ? f.numero1
+                                           : f.numeroG2.abilitato() ? f.numero2
+                                                                    : f.somma;
                         for (char c : std::to_string(giusto)) s.carattere(static_cast<char32_t>(c));
                         break;
                     }

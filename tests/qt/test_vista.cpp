@@ -129,7 +129,8 @@ private Q_SLOTS:
         auto colore = [&](const Controllo& figura, double x, double y) {
             const QImage immagine = w(figura)->grab().toImage();
             const QRect area = qobject_cast<QFrame*>(w(figura))->contentsRect();
-            return immagine.pixelColor(area.left() + int(x * area.width() / 100), area.top() + int(y * area.height() / 100));
+            return immagine.pixelColor(area.left() + int(x * area.width() / 100),
+                                       area.top() + int(y * area.height() / 100));
         };
         QCOMPARE(colore(f_->Picture1, 4.5, 50), QColor(128, 128, 0));
         QCOMPARE(colore(f_->Picture1, 9.5, 50), w(f_->Picture1)->palette().color(QPalette::Base));
@@ -149,8 +150,9 @@ private Q_SLOTS:
             u"In all there are 16 FREEZE TO YOU.";
         f_->storia.impostaTesto(lunga);
         QVERIFY(box->font().pointSizeF() < 18.0);
-        const QRect necessario = QFontMetrics(box->font()).boundingRect(
-            QRect(0, 0, box->contentsRect().width() - 10, 10000), Qt::TextWordWrap, QString::fromStdU16String(lunga));
+        const QRect necessario = QFontMetrics(box->font())
+                                     .boundingRect(QRect(0, 0, box->contentsRect().width() - 10, 10000),
+                                                   Qt::TextWordWrap, QString::fromStdU16String(lunga));
         QVERIFY(necessario.height() <= box->contentsRect().height());
         f_->storia.impostaTesto(u"Nella tarsola ci sono: TORTE GRANDI");
         QCOMPARE(box->font().pointSizeF(), 18.0);
@@ -194,7 +196,8 @@ private Q_SLOTS:
             for (std::size_t i = 0; i + 1 < dalBasso.size(); ++i) {
                 const Controllo* sotto = dalBasso[i];
                 const Controllo* sopra = dalBasso[i + 1];
-                const bool etichettaSotto = sotto->tipo == Tipo::Etichetta, etichettaSopra = sopra->tipo == Tipo::Etichetta;
+                const bool etichettaSotto = sotto->tipo == Tipo::Etichetta,
+                           etichettaSopra = sopra->tipo == Tipo::Etichetta;
                 const QString coppia = QString::fromStdString(sotto->nome + " under " + sopra->nome);
                 QVERIFY2(!(etichettaSopra && !etichettaSotto), qPrintable(coppia));
                 if (etichettaSotto == etichettaSopra) QVERIFY2(indice(sotto) > indice(sopra), qPrintable(coppia));
@@ -223,10 +226,14 @@ private Q_SLOTS:
             QColor colore;
         };
         const Caso casi[] = {
-            {&f_->Text1, QPalette::Base, QColor(128, 255, 128)},   {&f_->Text2, QPalette::Base, QColor(255, 192, 192)},
-            {&f_->totale, QPalette::Base, QColor(255, 255, 255)},  {&f_->totale, QPalette::Text, QColor(255, 128, 128)},
-            {&f_->qualita1, QPalette::Text, QColor(0, 255, 0)},    {&f_->storia, QPalette::Text, QColor(255, 0, 0)},
-            {&f_->storia2, QPalette::Base, QColor(255, 255, 0)},   {&f_->numErrato, QPalette::Window, QColor(255, 0, 0)},
+            {&f_->Text1, QPalette::Base, QColor(128, 255, 128)},
+            {&f_->Text2, QPalette::Base, QColor(255, 192, 192)},
+            {&f_->totale, QPalette::Base, QColor(255, 255, 255)},
+            {&f_->totale, QPalette::Text, QColor(255, 128, 128)},
+            {&f_->qualita1, QPalette::Text, QColor(0, 255, 0)},
+            {&f_->storia, QPalette::Text, QColor(255, 0, 0)},
+            {&f_->storia2, QPalette::Base, QColor(255, 255, 0)},
+            {&f_->numErrato, QPalette::Window, QColor(255, 0, 0)},
             {&f_->avanzamento, QPalette::Button, QColor(255, 0, 0)},
         };
         for (const Caso& k : casi) {
@@ -237,14 +244,17 @@ private Q_SLOTS:
         }
         // Controls the layout gives no colour keep the standard ones.
         const QPalette standard = QApplication::palette(w(f_->parte1));
-        for (const Controllo* c : {&f_->parte1, &f_->parte2, &f_->qualita2, &f_->insieme, &f_->numeroG1, &f_->numeroG2}) {
-            QVERIFY2(w(*c)->palette().color(QPalette::Active, QPalette::Base) == standard.color(QPalette::Active, QPalette::Base),
+        for (const Controllo* c :
+             {&f_->parte1, &f_->parte2, &f_->qualita2, &f_->insieme, &f_->numeroG1, &f_->numeroG2}) {
+            QVERIFY2(w(*c)->palette().color(QPalette::Active, QPalette::Base) ==
+                         standard.color(QPalette::Active, QPalette::Base),
                      c->nome.c_str());
-            QVERIFY2(w(*c)->palette().color(QPalette::Active, QPalette::Text) == standard.color(QPalette::Active, QPalette::Text),
+            QVERIFY2(w(*c)->palette().color(QPalette::Active, QPalette::Text) ==
+                         standard.color(QPalette::Active, QPalette::Text),
                      c->nome.c_str());
         }
-        QVERIFY(w(f_->controlla) == nullptr ||
-                w(f_->controlla)->palette().color(QPalette::Button) == QApplication::palette(w(f_->controlla)).color(QPalette::Button));
+        QVERIFY(w(f_->controlla) == nullptr || w(f_->controlla)->palette().color(QPalette::Button) ==
+                                                   QApplication::palette(w(f_->controlla)).color(QPalette::Button));
     }
 
     void aClickOnTheInactiveWindowActivatesIt() {

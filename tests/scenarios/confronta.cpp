@@ -3,12 +3,12 @@
 //   #=> LINE        the next line of standard output
 //   #! exit N       the exit status (0 when not given)
 //   #! note TEXT    standard error holds TEXT
+#include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {

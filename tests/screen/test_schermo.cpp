@@ -14,6 +14,7 @@ constexpr Carattere f{8.25};
 constexpr std::optional<Colore> no;
 using enum Tipo;
 
+// clang-format off
 const VoceLayout righe[] = {
     {"pulsante", Pulsante, nullptr, 0, 0, 100, 100, u"OK", f, no, no, true, true, 3, CLICK},
     {"cornice", Cornice, nullptr, 0, 0, 100, 100, u" ", f, no, no, true, true, 9, NESSUNO},
@@ -29,6 +30,7 @@ const VoceLayout righe[] = {
 };
 const VoceMenu voci[] = {{"attivo", u"Attivo", CLICK}, {"grigio", u"Grigio", CLICK}};
 const LayoutFinestra layoutProva{"Prova", u"Prova", 1000, 1000, f, no, no, no, righe, voci};
+// clang-format on
 
 class Registro : public Dialoghi {
 public:
@@ -154,21 +156,29 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTastiera{"DeleteAtEndRaisesNothing", u"12", 2, Tasto::Delete, u"12", 2, {}},
         CasoTastiera{"EnterInOneLineBox", u"12", 2, Tasto::Enter, u"12", 2, {"key casella 13"}},
         CasoTastiera{"EscapeKeyPressOnly", u"1", 1, Tasto::Escape, u"1", 1, {"key casella 27"}},
-        CasoTastiera{"LineBreakIsOneUnitForBackspace", u"a\r\n", 3, Tasto::Backspace, u"a", 1,
+        CasoTastiera{"LineBreakIsOneUnitForBackspace",
+                     u"a\r\n",
+                     3,
+                     Tasto::Backspace,
+                     u"a",
+                     1,
                      {"key multi 8", "change multi a"}},
         CasoTastiera{"LineBreakIsOneUnitForDelete", u"a\r\nb", 1, Tasto::Delete, u"ab", 1, {"change multi ab"}},
         CasoTastiera{"LeftJumpsALineBreak", u"a\r\nb", 3, Tasto::Left, u"a\r\nb", 1, {}},
         CasoTastiera{"HomeInAMultiLineBoxGoesToTheLineStart", u"ab\r\ncd", 5, Tasto::Home, u"ab\r\ncd", 4, {}},
         CasoTastiera{"HomeOnAMiddleLine", u"ab\r\ncd\r\nef", 5, Tasto::Home, u"ab\r\ncd\r\nef", 4, {}},
-        CasoTastiera{"EndOnAMiddleLineStopsBeforeItsBreak", u"ab\r\ncd\r\nef", 5, Tasto::End,
-                     u"ab\r\ncd\r\nef", 6, {}},
+        CasoTastiera{"EndOnAMiddleLineStopsBeforeItsBreak", u"ab\r\ncd\r\nef", 5, Tasto::End, u"ab\r\ncd\r\nef", 6, {}},
         CasoTastiera{"EndOnTheFirstLine", u"ab\r\ncd", 0, Tasto::End, u"ab\r\ncd", 2, {}},
         CasoTastiera{"HomeOnTheFirstLine", u"ab\r\ncd", 1, Tasto::Home, u"ab\r\ncd", 0, {}},
         CasoTastiera{"DeleteJoinsTwoLines", u"ab\r\ncd", 2, Tasto::Delete, u"abcd", 2, {"change multi abcd"}},
-        CasoTastiera{"BackspaceTakesAWholeSurrogatePair", u"a\U0001F600", 3, Tasto::Backspace, u"a", 1,
+        CasoTastiera{"BackspaceTakesAWholeSurrogatePair",
+                     u"a\U0001F600",
+                     3,
+                     Tasto::Backspace,
+                     u"a",
+                     1,
                      {"key casella 8", "change casella a"}},
-        CasoTastiera{"DeleteTakesAWholeSurrogatePair", u"\U0001F600b", 0, Tasto::Delete, u"b", 0,
-                     {"change casella b"}},
+        CasoTastiera{"DeleteTakesAWholeSurrogatePair", u"\U0001F600b", 0, Tasto::Delete, u"b", 0, {"change casella b"}},
         CasoTastiera{"RightJumpsASurrogatePair", u"\U0001F600b", 0, Tasto::Right, u"\U0001F600b", 2, {}},
         CasoTastiera{"HomeInAOneLineBox", u"123", 2, Tasto::Home, u"123", 0, {}},
         CasoTastiera{"EndInAOneLineBox", u"123", 1, Tasto::End, u"123", 3, {}}),
@@ -179,8 +189,8 @@ TEST_F(Modello, TypingADigitRaisesKeyPressThenChange) {
     eventi.clear();
     schermo.carattere(U'7');
     schermo.carattere(U'ò');
-    EXPECT_EQ(eventi, (std::vector<std::string>{"key casella 55", "change casella 7", "key casella 242",
-                                                "change casella 7ò"}));
+    EXPECT_EQ(eventi,
+              (std::vector<std::string>{"key casella 55", "change casella 7", "key casella 242", "change casella 7ò"}));
 }
 
 TEST_F(Modello, EnterInAMultiLineBoxInsertsCrLfWithOneChange) {

@@ -9,7 +9,9 @@ namespace {
 TEST(Testo, Utf8RoundTripAndInvalidBytes) {
     EXPECT_EQ(utf16("ESPAGÑOL"), u"ESPAGÑOL");
     EXPECT_EQ(utf8(u"visualizaciòn 😀"), "visualizaciòn 😀");
-    EXPECT_EQ(utf16("a\xff" "b"), u"a\uFFFDb");
+    EXPECT_EQ(utf16("a\xff"
+                    "b"),
+              u"a\uFFFDb");
     EXPECT_EQ(utf16("\xe2\x82"), u"\uFFFD\uFFFD");
 }
 

@@ -26,7 +26,7 @@ public:
     Json(Object o) : v_(std::move(o)) {}
 
     static Json oggetto() { return Json(Object{}); }
-    Json& aggiungi(std::string chiave, Json valore);  // on an object
+    Json& aggiungi(std::string chiave, Json valore);   // on an object
     const Json* campo(std::string_view chiave) const;  // null when absent or not an object
     std::string scrivi() const;
 

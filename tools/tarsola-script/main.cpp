@@ -165,9 +165,15 @@ bool Driver::esegui(std::string_view riga, bool prima) {
     } else if (comando == "key") {
         serve(1);
         static const std::pair<std::string_view, Tasto> tasti[] = {
-            {"Backspace", Tasto::Backspace}, {"Delete", Tasto::Delete}, {"Enter", Tasto::Enter},
-            {"Escape", Tasto::Escape},       {"Tab", Tasto::Tab},       {"Space", Tasto::Space},
-            {"Left", Tasto::Left},           {"Right", Tasto::Right},   {"Home", Tasto::Home},
+            {"Backspace", Tasto::Backspace},
+            {"Delete", Tasto::Delete},
+            {"Enter", Tasto::Enter},
+            {"Escape", Tasto::Escape},
+            {"Tab", Tasto::Tab},
+            {"Space", Tasto::Space},
+            {"Left", Tasto::Left},
+            {"Right", Tasto::Right},
+            {"Home", Tasto::Home},
             {"End", Tasto::End},
         };
         std::optional<Tasto> t;
