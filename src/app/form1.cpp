@@ -2,7 +2,7 @@
 
 namespace tarsola {
 
-Form1::Form1(Schermo& schermo, Finestra& f, Modulo1& m, FonteCasuale& casuale, Informazioni info)
+Form1::Form1(Schermo& schermo, Finestra& f, Modulo1& m, Form3& form3, FonteCasuale& casuale, Informazioni info)
     : finestra(f), ComSPAGNOLO(f["ComSPAGNOLO"]), ComINGLESE(f["ComINGLESE"]), COMFRANCESE(f["COMFRANCESE"]),
       COMitaliano(f["COMitaliano"]), stampa(f["stampa"]), ZERO(f["ZERO"]), inizio(f["inizio"]), Timer1(f["Timer1"]),
       TestoProblema(f["TestoProblema"]), scrivotesto(f["scrivotesto"]), altroproblema(f["altroproblema"]),
@@ -15,7 +15,7 @@ Form1::Form1(Schermo& schermo, Finestra& f, Modulo1& m, FonteCasuale& casuale, I
       lunghezzaTesto(f["lunghezzaTesto"]), NumProblema(f["NumProblema"]), riscontro(f["riscontro"]),
       livello(f["livello"]), indicazioni(f["indicazioni"]), italianosi(f["italianosi"]), francesesi(f["francesesi"]),
       inglesesi(f["inglesesi"]), spagnolosi(f["spagnolosi"]), informazioni(f["informazioni"]), posta(f["posta"]),
-      modulo(m), schermo_(schermo), casuale_(casuale), info_(std::move(info)) {
+      modulo(m), schermo_(schermo), form3_(form3), casuale_(casuale), info_(std::move(info)) {
     collegaGestori();
 }
 
@@ -58,6 +58,8 @@ void Form1::collegaGestori() {
     cambio(numeroG2, &Form1::numeroG2_Change);
     cambio(totale, &Form1::totale_Change);
     tasto(storia2, &Form1::storia2_KeyPress);
+    click(scrivotesto, &Form1::ScrivoTesto_Click);
+    cambio(storia2, &Form1::storia2_Change);
 }
 
 }  // namespace tarsola

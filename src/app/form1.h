@@ -3,6 +3,7 @@
 #pragma once
 
 #include "casuale.h"
+#include "copia.h"
 #include "schermo.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace tarsola {
 
 struct TestiLingua;
 struct Lingua;
+class Form3;
 
 // Program-wide variables, read by the error window too.
 struct Modulo1 {
@@ -34,7 +36,8 @@ struct Informazioni {
 
 class Form1 {
 public:
-    Form1(Schermo& schermo, Finestra& finestra, Modulo1& modulo, FonteCasuale& casuale, Informazioni info);
+    Form1(Schermo& schermo, Finestra& finestra, Modulo1& modulo, Form3& form3, FonteCasuale& casuale,
+          Informazioni info);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -58,13 +61,9 @@ public:
     std::int16_t somma = 0;
     std::u16string testoProblemaN, testoGiusto, testoContaMeglio, testoStampa;
     std::u16string testoStoria, testoAddendi, testoCiSono, testoInTutto, testoAttenzione, testoErrori;
-    std::u16string testoCopio, testoAltroProblema, testoSenzaTotale, testoSenzaNumero2, prefissoGiusto;
+    std::u16string testoCopio, testoAltroProblema, testoSenzaTotale, testoSenzaNumero2;
     std::u16string testoStaiLavorando;
-    std::int16_t lunghezzaAttesa = 0;
     std::u16string testoIstruzioniCopia, testoMancano, testoCaratteri;
-    std::int16_t lunghezzaScritta = 0;
-    std::int16_t caratteriMancanti = 0;
-    std::u16string testoMancanti;
     std::int16_t numero1 = 0;
     std::int16_t sommaData = 0;
     std::int16_t numeroProblema = 0;
@@ -78,6 +77,7 @@ public:
     std::int16_t valoreLivello = 0;
 
     Modulo1& modulo;
+    Copia copia;  // the copy check's variables
 
     // Start-up, clock, information (src/app).
     void Form_Load();
@@ -143,6 +143,11 @@ public:
     void componiSenzaNumero2();
     void componiSenzaTotale();
 
+    // The copy check (src/copy).
+    void ScrivoTesto_Click();
+    void storia2_Change();
+    void erroreParola();
+
     // Counting bars (src/exercise).
     void disegnaPrimaFila();
     void disegnaSecondaFila();
@@ -160,6 +165,7 @@ private:
     void scegliLivello(std::int16_t livello);
 
     Schermo& schermo_;
+    Form3& form3_;
     FonteCasuale& casuale_;
     Informazioni info_;
 };

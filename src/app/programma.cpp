@@ -12,7 +12,7 @@ Informazioni informazioniDiCostruzione() {
 
 Programma::Programma(int larghezza, int altezza, FonteCasuale& casuale, Informazioni info)
     : schermo(larghezza, altezza), form1(schermo.crea(layoutForm1)), form3(schermo.crea(layoutForm3)),
-      f1(schermo, form1, modulo, casuale, std::move(info)) {}
+      f3(schermo, form3, modulo), f1(schermo, form1, modulo, f3, casuale, std::move(info)) {}
 
 void Programma::avvia() {
     schermo.carica(form1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form1.h"
+#include "form3.h"
 #include "schermo.h"
 
 #include <memory>
@@ -23,6 +24,7 @@ public:
     Finestra& form1;
     Finestra& form3;
     Modulo1 modulo;
+    Form3 f3;
     Form1 f1;
 };
 

@@ -279,9 +279,12 @@ private Q_SLOTS:
         QVERIFY(!mostrato(form3["chiudi"]));
         s.chiudi(form3);
         QVERIFY(!app_->vista().finestra(form3)->isVisible());
+        QCOMPARE(testo(form3["Text1"]), QStringLiteral(" "));
+        QVERIFY(!w(form3["chiudi"])->isHidden());
+        app_->programma().modulo.testoCopiato = u"nuova copia";
         s.mostra(form3);
         QVERIFY(mostrato(form3["chiudi"]));
-        QCOMPARE(testo(form3["Text1"]), QStringLiteral(" "));
+        QCOMPARE(testo(form3["Text1"]), QStringLiteral("nuova copia"));
     }
 
     void closingTheMainWindowEndsTheProgram() {
