@@ -12,25 +12,29 @@ namespace {
 constexpr double twipPerPollice = 1440;
 }
 
-Applicazione::Applicazione() {
+Applicazione::Applicazione(FonteCasuale* casuale) {
     QScreen* schermo = QGuiApplication::primaryScreen();
     const double dpi = schermo && schermo->logicalDotsPerInchX() > 0 ? schermo->logicalDotsPerInchX() : 96;
     const double twipPerPixel = twipPerPollice / dpi;
     const QSize dimensione = schermo ? schermo->geometry().size() : QSize(1920, 1080);
-    programma_ =
-        std::make_unique<Programma>(static_cast<int>(std::lround(dimensione.width() * twipPerPixel)),
-                                    static_cast<int>(std::lround(dimensione.height() * twipPerPixel)), casuale_);
+    programma_ = std::make_unique<Programma>(static_cast<int>(std::lround(dimensione.width() * twipPerPixel)),
+                                             static_cast<int>(std::lround(dimensione.height() * twipPerPixel)),
+                                             casuale ? *casuale : diSistema_);
     vista_ = std::make_unique<VistaQt>(programma_->schermo, 1 / twipPerPixel);
+}
+
+void preparaToolkit() {
+    QApplication::setApplicationName(QStringLiteral("Tarsola addizione"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The main window's close ends the program, whatever other window is open.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 int eseguiFinestra(int argc, char** argv) {
     // The menu bar belongs to the window: no global menu service is looked for.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarsola addizione"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The main window's close ends the program, whatever other window is open.
-    QApplication::setQuitOnLastWindowClosed(false);
+    preparaToolkit();
     Applicazione applicazione;
     applicazione.avvia();
     return QApplication::exec();

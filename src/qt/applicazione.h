@@ -1,4 +1,4 @@
-// The program in a real window: the model, its Qt view and the system's random source.
+// The program in a real window: the model, its Qt view and a random source.
 #pragma once
 
 #include "casuale.h"
@@ -11,20 +11,24 @@ namespace tarsola {
 
 class Applicazione {
 public:
-    // Needs a QApplication. The screen's size and logical resolution size the model.
-    Applicazione();
+    // Needs a QApplication. The screen's size and logical resolution size the model. The
+    // random source is the system's unless another is given (tests queue their draws).
+    explicit Applicazione(FonteCasuale* casuale = nullptr);
     void avvia() { programma_->avvia(); }
 
     Programma& programma() { return *programma_; }
     VistaQt& vista() { return *vista_; }
 
 private:
-    CasualeDiSistema casuale_;
+    CasualeDiSistema diSistema_;
     std::unique_ptr<Programma> programma_;
     std::unique_ptr<VistaQt> vista_;
 };
 
-// Sets up the toolkit the program's way and runs the window until it is closed.
+// Sets up the toolkit the program's way: the application's name, style and menu bar.
+void preparaToolkit();
+
+// Sets up the toolkit and runs the window until it is closed.
 int eseguiFinestra(int argc, char** argv);
 
 }  // namespace tarsola

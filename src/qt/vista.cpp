@@ -62,6 +62,13 @@ QString captionPulsante(const QPushButton& b, const std::u16string& testo) {
 // A statement longer than its box is shown in a smaller size, so the child reads it whole.
 void adattaCarattere(QPlainTextEdit& t, const Controllo& c) {
     QFont f = carattereQt(c.carattere);
+    // A text of thousands of characters cannot fit at any size: it keeps the layout's
+    // size and wraps, and measuring it again and again would only freeze the window.
+    constexpr qsizetype piuLungoDaAdattare = 2000;
+    if (t.document()->characterCount() > piuLungoDaAdattare) {
+        if (t.font() != f) t.setFont(f);
+        return;
+    }
     const int margine = 2 * static_cast<int>(t.document()->documentMargin()) + 2;
     const QRect area = t.contentsRect();
     const QString testo = t.toPlainText();
@@ -343,9 +350,11 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 e->setCursorPosition(c.caret());
             } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+                // Within an event the widget may still hold the text the event started from.
+                const int fine = t->document()->characterCount() - 1;
                 QTextCursor cursore = t->textCursor();
-                cursore.setPosition(posizioneDocumento(c.testo(), c.caret()));
-                t->setTextCursor(cursore);
+                cursore.setPosition(std::min(posizioneDocumento(c.testo(), c.caret()), fine));
+                t->setTextCursor(cursore);  // and scrolls so that the caret is seen
             }
             break;
         case Proprieta::Selezione:

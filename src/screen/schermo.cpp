@@ -60,6 +60,7 @@ void Schermo::nota(const std::string& testo) const {
 }
 
 void Schermo::mostraMessaggio(const std::u16string& testo) {
+    comunicaTesti();  // the screen behind the box is up to date
     if (dialoghi_) dialoghi_->messaggio(testo);
 }
 
@@ -73,7 +74,22 @@ void Schermo::impostaGeometria(Finestra& f, int left, int top, int width, int he
 }
 
 void Schermo::cambiato(const Controllo& c, Proprieta p) const {
-    if (osservatore_) osservatore_->controlloCambiato(c, p);
+    if (!osservatore_) return;
+    // A box's text may change many times within one event (a wrong copy, then its
+    // correction): the view hears of it once, when the event is over.
+    if (p == Proprieta::Testo && c.tipo == Tipo::Casella && profondita_ > 0) {
+        if (std::find(testiInSospeso_.begin(), testiInSospeso_.end(), &c) == testiInSospeso_.end())
+            testiInSospeso_.push_back(&c);
+        return;
+    }
+    osservatore_->controlloCambiato(c, p);
+}
+
+void Schermo::comunicaTesti() const {
+    std::vector<const Controllo*> testi;
+    testi.swap(testiInSospeso_);
+    if (osservatore_)
+        for (const Controllo* c : testi) osservatore_->controlloCambiato(*c, Proprieta::Testo);
 }
 
 void Schermo::finestraCambiata(const Finestra& f) const {
@@ -139,6 +155,7 @@ void Schermo::esegui(const std::function<void()>& gestore) {
         Livello livello(profondita_);
         gestore();
     }
+    if (profondita_ == 0) comunicaTesti();
     // Ticks that fell while a handler ran (a message box was open) run now, in order.
     while (profondita_ == 0 && !tickInAttesa_.empty()) {
         Controllo* t = tickInAttesa_.front();
@@ -147,6 +164,7 @@ void Schermo::esegui(const std::function<void()>& gestore) {
             Livello livello(profondita_);
             t->alTick();
         }
+        comunicaTesti();
     }
 }
 

@@ -159,6 +159,7 @@ private:
         if (gestore) esegui(gestore);
     }
     void cambiato(const Controllo& c, Proprieta p) const;
+    void comunicaTesti() const;
     void finestraCambiata(const Finestra& f) const;
     void focusCambiato() const;
     void verificaFocus();
@@ -177,6 +178,7 @@ private:
     std::function<void(const std::string&)> note_;
     int profondita_ = 0;
     std::vector<Controllo*> tickInAttesa_;
+    mutable std::vector<const Controllo*> testiInSospeso_;  // texts the view has yet to hear of
     bool terminato_ = false;
 };
 

@@ -270,6 +270,48 @@ private Q_SLOTS:
         QCOMPARE(s.attiva(), &form3);
     }
 
+    void aCopyErrorOpensTheErrorWindowInFrontAndChiudiClosesIt() {
+        risolvi();
+        Schermo& s = app_->programma().schermo;
+        Form3& f3 = app_->programma().f3;
+        QWidget* errore = app_->vista().finestra(f3.finestra);
+        // The instructions box is answered as a child would.
+        QTimer::singleShot(100, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+        });
+        QTest::mouseClick(w(f_->scrivotesto), Qt::LeftButton);
+        QCOMPARE(s.focus(), &f_->storia2);
+        QTRY_COMPARE(QApplication::focusWidget(), w(f_->storia2));
+        const QString modello = QString::fromStdU16String(app_->programma().modulo.testoProblema);
+        QTest::keyClicks(w(f_->storia2), modello.left(4));
+        QTest::keyClick(w(f_->storia2), Qt::Key_X, Qt::NoModifier);
+        QVERIFY(errore->isVisible());
+        QCOMPARE(s.attiva(), &f3.finestra);
+        QTRY_COMPARE(QApplication::activeWindow(), errore);
+        QCOMPARE(QApplication::focusWidget(), w(f3.chiudi));
+        QCOMPARE(testo(f3.Text1), modello.left(4) + QStringLiteral("x"));
+        QVERIFY(!w(f3.Text1)->isEnabled());  // the child can neither edit nor select it
+        QCOMPARE(testo(f_->storia2), modello.left(4));
+        QCOMPARE(qobject_cast<QPlainTextEdit*>(w(f_->storia2))->textCursor().position(), 4);
+
+        // A click on the main window brings it back, with the keys in the copy box.
+        QTest::mouseClick(app_->vista().principale()->centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(s.attiva(), &app_->programma().form1);
+        QTRY_COMPARE(QApplication::activeWindow(), app_->vista().principale());
+        QCOMPARE(QApplication::focusWidget(), w(f_->storia2));
+        QVERIFY(errore->isVisible());
+
+        // The next error brings it forward again, unchanged; chiudi closes it.
+        QTest::keyClick(w(f_->storia2), Qt::Key_Y, Qt::NoModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), errore);
+        QCOMPARE(testo(f3.Text1), modello.left(4) + QStringLiteral("x"));
+        QTest::keyClick(w(f3.chiudi), Qt::Key_Space);
+        QVERIFY(!errore->isVisible());
+        QCOMPARE(s.attiva(), &app_->programma().form1);
+        QTRY_COMPARE(QApplication::focusWidget(), w(f_->storia2));
+        QCOMPARE(qobject_cast<QPlainTextEdit*>(w(f_->storia2))->textCursor().position(), 4);
+    }
+
     void unloadingAWindowShowsItsStartingValuesWhenItComesBack() {
         Schermo& s = app_->programma().schermo;
         Finestra& form3 = app_->programma().form3;

@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""The copy exercise in the real window, under a real X server and window manager.
+
+For each language the real program (with the worked example's draws queued) is driven
+with real X events from xdotool: a whole problem, then the statement copied key by key on
+that language's keyboard layout (dead keys for the accented letters), with a slip that
+opens the error window. Checks the stacking and activation of the two windows at each
+step through the window manager, and the model's state when the program ends.
+
+Usage: finestre_reali.py TARSOLA_PROVA [SCREENSHOT_FOLDER]
+Exits 77 (skipped) when Xvfb, openbox, xdotool, wmctrl or setxkbmap is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SALTATO = 77
+STRUMENTI = ["Xvfb", "openbox", "xdotool", "wmctrl", "setxkbmap", "xprop"]
+TITOLO = "Progetto Zelmora ** Tarsola addizione"
+TITOLO_ERRORE = " Attenzione"
+
+# Each language: its big button, its keyboard layout, the statement of the worked example
+# (level 10, 3 + 5 = 8), where the slip goes, the slip itself as keys, and what it types.
+LINGUE = [
+    ("COMitaliano", "it",
+     "Nella tarsola ci sono: TORTE GRANDI 3, TORTE PICCOLE 5. In tutto ci sono 8 TORTE.",
+     14, ["egrave"], "è", "enter"),
+    ("COMFRANCESE", "fr",
+     "Dans la vitrine il y a: TARTES GRANDES 3, TARTES PETITES 5. En tout il y a 8 TARTES.",
+     10, ["eacute"], "é", "click"),
+    ("ComINGLESE", "us",
+     "I saw in a shop window: CAKES LARGE 3, CAKES SMALL 5. In all there are 8 CAKES.",
+     5, ["W"], "W", "space"),
+    ("ComSPAGNOLO", "es",
+     "En la ventana de visualizaciòn yo tengo: TORTAS GRANDES 3, TORTAS CHICAS 5. En todo yo tengo 8 TORTAS.",
+     30, ["dead_acute", "a"], "á", "click"),
+]
+
+# Places in the design (twips, from the client area's corner): the centre of each control.
+CENTRI = {
+    "COMitaliano": (2040 + 1500, 1920 + 480), "COMFRANCESE": (2040 + 1500, 2880 + 480),
+    "ComINGLESE": (2040 + 1500, 3840 + 480), "ComSPAGNOLO": (2040 + 1500, 4800 + 420),
+    "Option4": (1200 + 2640 + 300, 4560 + 420 + 240), "avanzamento": (8520 + 1440, 3360 + 300),
+    "controlla": (8520 + 1620, 3960 + 300), "scrivotesto": (8400 + 120 + 1140, 5520 + 840 + 240),
+    "vuoto": (10500, 7800),
+}
+
+
+class Errore(Exception):
+    pass
+
+
+def esegui(*comando, **kw):
+    return subprocess.run(list(comando), check=True, capture_output=True, text=True, **kw).stdout
+
+
+def attendi(condizione, cosa, secondi=10.0):
+    fine = time.time() + secondi
+    while time.time() < fine:
+        valore = condizione()
+        if valore:
+            return valore
+        time.sleep(0.05)
+    raise Errore("timed out waiting for " + cosa)
+
+
+class Sessione:
+    def __init__(self, programma, cartella_foto):
+        self.programma = programma
+        self.cartella_foto = cartella_foto
+        self.processi = []
+        self.display = ":%d" % (90 + os.getpid() % 100)
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env["QT_QPA_PLATFORM"] = "xcb"
+
+    def avvia_server(self):
+        self.processi.append(subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        attendi(lambda: subprocess.run(["xprop", "-root"], env=self.env, capture_output=True).returncode == 0,
+                "the X server")
+        self.processi.append(subprocess.Popen(["openbox"], env=self.env,
+                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        attendi(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root"), "the window manager")
+
+    def chiudi(self):
+        for p in reversed(self.processi):
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+    def x(self, *comando):
+        return esegui(*comando, env=self.env)
+
+    def finestre(self):
+        """The program's windows, from the bottom of the stack to the top."""
+        ordine = self.x("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1]
+        ids = [int(i.strip(), 16) for i in ordine.split(",") if i.strip()]
+        nomi = []
+        for i in ids:
+            nome = self.x("xdotool", "getwindowname", str(i)).rstrip("\n")
+            nomi.append(nome)
+        return nomi
+
+    def attiva(self):
+        try:
+            return self.x("xdotool", "getactivewindow", "getwindowname").rstrip("\n")
+        except subprocess.CalledProcessError:
+            return None
+
+    def foto(self, nome):
+        if self.cartella_foto and shutil.which("import"):
+            self.x("import", "-window", "root", os.path.join(self.cartella_foto, nome + ".png"))
+
+
+def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, ritorno):
+    s.x("setxkbmap", "us")
+    errori = tempfile.TemporaryFile(mode="w+")
+    prog = subprocess.Popen([s.programma, "0.45", "0.9", "0.36"], env=s.env, stdout=subprocess.PIPE,
+                            stderr=errori, text=True)
+    try:
+        def origine():
+            errori.seek(0)
+            for riga in errori.read().splitlines():
+                if riga.startswith("origine="):
+                    return tuple(int(v) for v in riga[len("origine="):].split(","))
+            return None
+        ox, oy = attendi(origine, "the main window")
+        attendi(lambda: s.attiva() == TITOLO, "the main window to be active")
+
+        def clic(nome):
+            tx, ty = CENTRI[nome]
+            s.x("xdotool", "mousemove", str(ox + tx // 15), str(oy + ty // 15), "click", "1")
+            time.sleep(0.25)
+
+        def scrivi(testo):
+            # Letters with an accent that the layout types through a dead key go as keys.
+            pezzo = ""
+            for ch in testo:
+                if ch == "ò" and tastiera == "es":
+                    if pezzo:
+                        s.x("xdotool", "type", "--delay", "15", pezzo)
+                        pezzo = ""
+                    s.x("xdotool", "key", "dead_grave", "o")
+                else:
+                    pezzo += ch
+            if pezzo:
+                s.x("xdotool", "type", "--delay", "15", pezzo)
+            time.sleep(0.2)
+
+        clic(pulsante)
+        clic("Option4")
+        clic("avanzamento")
+        s.x("xdotool", "type", "--delay", "50", "358")
+        time.sleep(0.2)
+        clic("controlla")
+        clic("scrivotesto")
+        attendi(lambda: s.attiva() not in (None, TITOLO, TITOLO_ERRORE), "the instructions box")
+        s.x("xdotool", "key", "Return")
+        attendi(lambda: s.attiva() == TITOLO, "the main window after the instructions")
+
+        s.x("setxkbmap", tastiera)
+        scrivi(modello[:dove])
+        s.x("xdotool", "key", *tasti_errore)
+        attendi(lambda: s.attiva() == TITOLO_ERRORE, "the error window to open active")
+        pila = s.finestre()
+        if pila[-1] != TITOLO_ERRORE:
+            raise Errore("the error window is not on top: %r" % pila)
+        s.foto(pulsante + "-1-errore")
+        # Other keys go nowhere while the error window is active.
+        s.x("xdotool", "type", "q")
+        time.sleep(0.2)
+        if ritorno == "click":
+            clic("vuoto")
+            attendi(lambda: s.attiva() == TITOLO, "the main window after a click on it")
+            pila = s.finestre()
+            if pila[-1] != TITOLO or TITOLO_ERRORE not in pila:
+                raise Errore("the main window does not cover the open error window: %r" % pila)
+            s.foto(pulsante + "-2-coperta")
+        else:
+            s.x("xdotool", "key", "Return" if ritorno == "enter" else "space")
+            attendi(lambda: TITOLO_ERRORE not in s.finestre(), "chiudi to close the error window")
+            attendi(lambda: s.attiva() == TITOLO, "the main window after chiudi")
+        scrivi(modello[dove:])
+        s.x("xdotool", "type", "zz")  # after the last letter: nothing
+        time.sleep(0.3)
+        s.foto(pulsante + "-3-finita")
+        s.x("setxkbmap", "us")
+        s.x("wmctrl", "-c", TITOLO)
+        uscita, _ = prog.communicate(timeout=10)
+    finally:
+        if prog.poll() is None:
+            prog.kill()
+            prog.wait()
+    stato = dict(r.split("=", 1) for r in uscita.splitlines() if "=" in r)
+    atteso = {
+        "storia2": modello, "storia2.enabled": "0", "numeroErrori": "1",
+        "testoCopiato": modello[:dove] + errato, "testoProblema": modello, "altroproblema.onScreen": "1",
+    }
+    for chiave, valore in atteso.items():
+        if stato.get(chiave) != valore:
+            raise Errore("%s: %s is %r, expected %r" % (pulsante, chiave, stato.get(chiave), valore))
+    print("%s: copied on the '%s' layout, slip %r counted and undone, windows stacked right"
+          % (pulsante, tastiera, errato))
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    mancanti = [t for t in STRUMENTI if not shutil.which(t)]
+    if mancanti:
+        print("skipped: missing " + ", ".join(mancanti) + " (scripts/install-deps installs them)")
+        return SALTATO
+    s = Sessione(os.path.abspath(sys.argv[1]), sys.argv[2] if len(sys.argv) > 2 else None)
+    if s.cartella_foto:
+        os.makedirs(s.cartella_foto, exist_ok=True)
+    try:
+        s.avvia_server()
+        for lingua in LINGUE:
+            prova_lingua(s, *lingua)
+    except (Errore, subprocess.CalledProcessError, subprocess.TimeoutExpired) as e:
+        print("FAILED: %s" % e)
+        return 1
+    finally:
+        s.chiudi()
+    print("the copy in all four languages, with its error window, behaved as it should")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

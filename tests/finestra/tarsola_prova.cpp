@@ -1,0 +1,42 @@
+// The real program in its real window, for the tests that drive it with real X events:
+// the random draws given as arguments come first, and when the window is closed the
+// model's state is written to standard output, one "name=value" a line. Where the
+// design's origin lands on the screen is written to standard error once it is shown.
+#include "applicazione.h"
+#include "testo.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstdlib>
+#include <iostream>
+
+using namespace tarsola;
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication app(argc, argv);
+    preparaToolkit();
+    CasualeConCoda casuale;
+    for (int i = 1; i < argc; ++i) casuale.accoda(std::strtod(argv[i], nullptr));
+    Applicazione applicazione(&casuale);
+    applicazione.avvia();
+    // Where the design's origin lands on the screen, for the test to aim its clicks.
+    QTimer::singleShot(300, [&] {
+        const QPoint o = applicazione.vista().principale()->centralWidget()->mapToGlobal(QPoint(0, 0));
+        std::cerr << "origine=" << o.x() << ',' << o.y() << std::endl;
+    });
+    const int esito = QApplication::exec();
+    const Programma& p = applicazione.programma();
+    auto riga = [](const char* nome, const std::u16string& valore) {
+        std::cout << nome << '=' << utf8(valore) << '\n';
+    };
+    riga("storia2", p.f1.storia2.testo());
+    std::cout << "storia2.enabled=" << p.f1.storia2.abilitato() << '\n';
+    std::cout << "numeroErrori=" << p.modulo.numeroErrori << '\n';
+    riga("testoCopiato", p.modulo.testoCopiato);
+    riga("testoProblema", p.modulo.testoProblema);
+    std::cout << "altroproblema.onScreen=" << p.schermo.suSchermo(p.f1.altroproblema) << '\n';
+    return esito;
+}
