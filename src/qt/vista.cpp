@@ -81,6 +81,15 @@ void adattaCarattere(QPlainTextEdit& t, const Controllo& c) {
     if (t.font() != f) t.setFont(f);
 }
 
+// A disabled multi-line box neither scrolls nor takes the caret, so it only ever shows
+// the beginning of its text: it is given that much, and a wrong copy of a megabyte in the
+// error window does not freeze the window while the text is laid out.
+std::u16string testoVisibile(const Controllo& c) {
+    constexpr std::size_t piuDiQuantoSiVede = 4096;
+    if (c.abilitato() || c.testo().size() <= piuDiQuantoSiVede) return c.testo();
+    return c.testo().substr(0, static_cast<std::size_t>(allineaCaret(c.testo(), piuDiQuantoSiVede)));
+}
+
 std::optional<Tasto> tastoSpeciale(int tasto) {
     switch (tasto) {
         case Qt::Key_Tab: return Tasto::Tab;
@@ -331,7 +340,7 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
                 if (e->text() != qtesto(c.testo())) e->setText(qtesto(c.testo()));
                 e->setCursorPosition(c.caret());
             } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-                const QString testo = testoPerDocumento(c.testo());
+                const QString testo = testoPerDocumento(testoVisibile(c));
                 if (t->toPlainText() != testo) {
                     t->setPlainText(testo);
                     adattaCarattere(*t, c);
@@ -345,7 +354,10 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
                 for (const auto& figlio : c.finestra().controlli())
                     if (figlio->contenitore == &c && !widget(*figlio) && daMostrare(*figlio)) crea(*figlio);
             break;
-        case Proprieta::Abilitato: w->setEnabled(c.abilitato()); break;
+        case Proprieta::Abilitato:
+            w->setEnabled(c.abilitato());
+            if (qobject_cast<QPlainTextEdit*>(w)) controlloCambiato(c, Proprieta::Testo);
+            break;
         case Proprieta::Caret:
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 e->setCursorPosition(c.caret());

@@ -82,9 +82,14 @@ void Schermo::modificaUtente(Controllo& c, std::u16string testo, int caret) {
     }
     c.testo_ = std::move(testo);
     c.caret_ = std::clamp(caret, 0, static_cast<int>(c.testo_.size()));
+    // The view hears of the text once the change handling is over: a pasted megabyte that
+    // the handling cuts back never reaches the widget.
+    inModifica_ = true;
     cambiato(c, Proprieta::Testo);
     cambiato(c, Proprieta::Caret);
     solleva(c.alCambio);
+    inModifica_ = false;
+    comunicaTesti();
 }
 
 void Schermo::inserisci(Controllo& c, std::u16string testo) {

@@ -77,7 +77,7 @@ void Schermo::cambiato(const Controllo& c, Proprieta p) const {
     if (!osservatore_) return;
     // A box's text may change many times within one event (a wrong copy, then its
     // correction): the view hears of it once, when the event is over.
-    if (p == Proprieta::Testo && c.tipo == Tipo::Casella && profondita_ > 0) {
+    if (p == Proprieta::Testo && c.tipo == Tipo::Casella && (profondita_ > 0 || inModifica_)) {
         if (std::find(testiInSospeso_.begin(), testiInSospeso_.end(), &c) == testiInSospeso_.end())
             testiInSospeso_.push_back(&c);
         return;

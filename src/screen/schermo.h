@@ -177,6 +177,7 @@ private:
     Dialoghi* dialoghi_ = nullptr;
     std::function<void(const std::string&)> note_;
     int profondita_ = 0;
+    bool inModifica_ = false;  // a user's edit and its change handling are under way
     std::vector<Controllo*> tickInAttesa_;
     mutable std::vector<const Controllo*> testiInSospeso_;  // texts the view has yet to hear of
     bool terminato_ = false;

@@ -312,6 +312,25 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QPlainTextEdit*>(w(f_->storia2))->textCursor().position(), 4);
     }
 
+    void aMegabytePastedIntoTheCopyBoxNeverReachesItsWidget() {
+        risolvi();
+        Schermo& s = app_->programma().schermo;
+        QTimer::singleShot(100, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+        });
+        s.click(f_->scrivotesto);
+        const QString mega(1 << 20, u'w');
+        QGuiApplication::clipboard()->setText(mega);
+        QTest::keyClick(w(f_->storia2), Qt::Key_V, Qt::ControlModifier);
+        const QString modello = QString::fromStdU16String(app_->programma().modulo.testoProblema);
+        QCOMPARE(testo(f_->storia2), modello.left(modello.size() - 1));
+        // The error window's box never scrolls: it shows the beginning of the wrong copy.
+        Form3& f3 = app_->programma().f3;
+        QCOMPARE(f3.Text1.testo().size(), std::size_t(1) << 20);
+        QVERIFY(testo(f3.Text1).size() < 10000);
+        QVERIFY(mega.startsWith(testo(f3.Text1)));
+    }
+
     void unloadingAWindowShowsItsStartingValuesWhenItComesBack() {
         Schermo& s = app_->programma().schermo;
         Finestra& form3 = app_->programma().form3;

@@ -216,6 +216,44 @@ TEST_F(Modello, PasteIsOneChangeWithNoKeyPress) {
     EXPECT_EQ(eventi, (std::vector<std::string>{"change casella 12"}));
 }
 
+// What a view is told: the text of a box once an event is over, not every text it held.
+class Vista : public Osservatore {
+public:
+    std::vector<std::u16string> testi;
+    void controlloCambiato(const Controllo& c, Proprieta p) override {
+        if (p == Proprieta::Testo && c.nome == "multi") testi.push_back(c.testo());
+    }
+};
+
+TEST_F(Modello, AViewHearsOfATextOnceTheEventIsOver) {
+    Vista vista;
+    schermo.impostaOsservatore(&vista);
+    // A change handler that cuts its own box back, as the copy check does.
+    multi.alCambio = [this] {
+        if (multi.testo().size() > 3) multi.impostaTesto(multi.testo().substr(0, 2));
+    };
+    schermo.click(multi);
+    schermo.incolla(std::u16string(100000, u'x'));
+    EXPECT_EQ(vista.testi, (std::vector<std::u16string>{u"xx"}));
+    vista.testi.clear();
+    schermo.carattere(U'y');
+    EXPECT_EQ(vista.testi, (std::vector<std::u16string>{u"yxx"}));  // the cut put the caret at 0
+    // Outside any event the program's own assignment is told at once.
+    vista.testi.clear();
+    multi.impostaTesto(u"z");
+    EXPECT_EQ(vista.testi, (std::vector<std::u16string>{u"z"}));
+    // Before a message box the screen behind it is brought up to date.
+    w["pulsante"].alClick = [this] {
+        multi.impostaTesto(u"abc");
+        schermo.mostraMessaggio(u"ciao");
+    };
+    vista.testi.clear();
+    dialoghi.durante = [&] { EXPECT_EQ(vista.testi.size(), 1u); };
+    schermo.click(w["pulsante"]);
+    EXPECT_EQ(vista.testi, (std::vector<std::u16string>{u"abc"}));
+    schermo.impostaOsservatore(nullptr);
+}
+
 TEST_F(Modello, CaretPastTheEndGoesToTheEnd) {
     casella.impostaTesto(u"abc");
     casella.impostaCaret(99);
