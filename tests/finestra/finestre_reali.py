@@ -57,7 +57,7 @@ def esegui(*comando, **kw):
     return subprocess.run(list(comando), check=True, capture_output=True, text=True, **kw).stdout
 
 
-def attendi(condizione, cosa, secondi=10.0):
+def attendi(condizione, cosa, secondi=20.0):
     fine = time.time() + secondi
     while time.time() < fine:
         valore = condizione()
@@ -72,20 +72,28 @@ class Sessione:
         self.programma = programma
         self.cartella_foto = cartella_foto
         self.processi = []
-        self.display = ":%d" % (90 + os.getpid() % 100)
-        self.env = dict(os.environ, DISPLAY=self.display)
+        self.display = None
+        self.env = dict(os.environ)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env["QT_QPA_PLATFORM"] = "xcb"
 
     def avvia_server(self):
+        # Xvfb picks a free display itself and writes its number on the pipe.
+        lettura, scrittura = os.pipe()
         self.processi.append(subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            ["Xvfb", "-displayfd", str(scrittura), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(scrittura,)))
+        os.close(scrittura)
+        with os.fdopen(lettura) as numero:
+            self.display = ":" + numero.readline().strip()
+        if self.display == ":":
+            raise Errore("Xvfb did not start")
+        self.env["DISPLAY"] = self.display
         attendi(lambda: subprocess.run(["xprop", "-root"], env=self.env, capture_output=True).returncode == 0,
-                "the X server")
+                "the X server", 30)
         self.processi.append(subprocess.Popen(["openbox"], env=self.env,
                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        attendi(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root"), "the window manager")
+        attendi(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root"), "the window manager", 30)
 
     def chiudi(self):
         for p in reversed(self.processi):
