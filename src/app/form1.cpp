@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "lingue.h"
+
 namespace tarsola {
 
 Form1::Form1(Schermo& schermo, Finestra& f, Modulo1& m, Form3& form3, FonteCasuale& casuale, Informazioni info)
@@ -17,6 +19,9 @@ Form1::Form1(Schermo& schermo, Finestra& f, Modulo1& m, Form3& form3, FonteCasua
       inglesesi(f["inglesesi"]), spagnolosi(f["spagnolosi"]), informazioni(f["informazioni"]), posta(f["posta"]),
       modulo(m), schermo_(schermo), form3_(form3), casuale_(casuale), info_(std::move(info)) {
     collegaGestori();
+    // Italian until a language is chosen, as every text of the program.
+    testoSchedaInPdf = testiItaliano.schedaInPdf;
+    testoStampaFallita = testiItaliano.stampaFallita;
 }
 
 void Form1::collegaGestori() {
@@ -59,6 +64,7 @@ void Form1::collegaGestori() {
     cambio(totale, &Form1::totale_Change);
     tasto(storia2, &Form1::storia2_KeyPress);
     click(scrivotesto, &Form1::ScrivoTesto_Click);
+    click(stampa, &Form1::stampa_Click);
     cambio(storia2, &Form1::storia2_Change);
 }
 

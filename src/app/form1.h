@@ -15,6 +15,7 @@ namespace tarsola {
 struct TestiLingua;
 struct Lingua;
 class Form3;
+class Stampante;
 
 // Program-wide variables, read by the error window too.
 struct Modulo1 {
@@ -78,6 +79,12 @@ public:
 
     Modulo1& modulo;
     Copia copia;  // the copy check's variables
+
+    // The program's own texts for a worksheet that went to a file or nowhere.
+    std::u16string testoSchedaInPdf, testoStampaFallita;
+
+    // The printer the worksheet goes to (the default one, or the driver's recording one).
+    void impostaStampante(Stampante* s) { stampante_ = s; }
 
     // Start-up, clock, information (src/app).
     void Form_Load();
@@ -148,6 +155,9 @@ public:
     void storia2_Change();
     void erroreParola();
 
+    // The worksheet (src/print).
+    void stampa_Click();
+
     // Counting bars (src/exercise).
     void disegnaPrimaFila();
     void disegnaSecondaFila();
@@ -167,6 +177,7 @@ private:
     Schermo& schermo_;
     Form3& form3_;
     FonteCasuale& casuale_;
+    Stampante* stampante_ = nullptr;
     Informazioni info_;
 };
 

@@ -28,6 +28,8 @@ void Form1::caricaTesti(const TestiLingua& t) {
     testoMancano = t.mancano;
     testoCaratteri = t.caratteri;
     modulo.testoOsservaErrore = t.osservaErrore;
+    testoSchedaInPdf = t.schedaInPdf;
+    testoStampaFallita = t.stampaFallita;
 }
 
 void Form1::ScriviCaption() {

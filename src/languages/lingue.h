@@ -27,6 +27,9 @@ struct TestiLingua {
     const char16_t* mancano;
     const char16_t* caratteri;
     const char16_t* osservaErrore;
+    // The program's own, for a worksheet that could not go to a printer.
+    const char16_t* schedaInPdf;  // followed by the file's path
+    const char16_t* stampaFallita;
 };
 
 extern const TestiLingua testiItaliano, testiFrancese, testiInglese, testiSpagnolo;

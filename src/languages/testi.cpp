@@ -26,6 +26,8 @@ const TestiLingua testiItaliano{
     u"mancano",
     u"caratteri",
     u"  Osserva l'errore N.",
+    u"Nessuna stampante: la scheda è stata salvata nel file ",
+    u"Non è stato possibile stampare la scheda né salvarla in un file.",
 };
 
 const TestiLingua testiFrancese{
@@ -50,6 +52,8 @@ const TestiLingua testiFrancese{
     u"Il manque ",
     u"caractères",
     u"  Observer la faute N.",
+    u"Pas d'imprimante : la fiche a été enregistrée dans le fichier ",
+    u"Impossible d'imprimer la fiche ou de l'enregistrer dans un fichier.",
 };
 
 const TestiLingua testiInglese{
@@ -74,6 +78,8 @@ const TestiLingua testiInglese{
     u"They are ",
     u"charatcters",
     u"  Read the mistaque   N.",
+    u"No printer: the worksheet was saved in the file ",
+    u"The worksheet could not be printed or saved to a file.",
 };
 
 const TestiLingua testiSpagnolo{
@@ -98,6 +104,8 @@ const TestiLingua testiSpagnolo{
     u"carecen",
     u"caracteres",
     u" observa el error  N.",
+    u"No hay impresora: la ficha se guardó en el archivo ",
+    u"No se pudo imprimir la ficha ni guardarla en un archivo.",
 };
 
 }  // namespace tarsola

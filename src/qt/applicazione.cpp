@@ -20,6 +20,7 @@ Applicazione::Applicazione(FonteCasuale* casuale) {
     programma_ = std::make_unique<Programma>(static_cast<int>(std::lround(dimensione.width() * twipPerPixel)),
                                              static_cast<int>(std::lround(dimensione.height() * twipPerPixel)),
                                              casuale ? *casuale : diSistema_);
+    programma_->f1.impostaStampante(&stampante_);
     vista_ = std::make_unique<VistaQt>(programma_->schermo, 1 / twipPerPixel);
 }
 

@@ -3,6 +3,7 @@
 
 #include "casuale.h"
 #include "programma.h"
+#include "stampante_qt.h"
 #include "vista.h"
 
 #include <memory>
@@ -21,6 +22,7 @@ public:
 
 private:
     CasualeDiSistema diSistema_;
+    StampanteQt stampante_;
     std::unique_ptr<Programma> programma_;
     std::unique_ptr<VistaQt> vista_;
 };

@@ -434,6 +434,9 @@ void VistaQt::incollaDa(int modo) {
 
 bool VistaQt::tastiera(QKeyEvent* e) {
     Schermo& s = schermo_;
+    // A key held down on a button presses it once, not once per repeat of the key: a held
+    // Enter on Print prints one page. In a text box a held key types on, as everywhere.
+    if (e->isAutoRepeat() && (!s.focus() || s.focus()->tipo != Tipo::Casella)) return true;
     if (e->matches(QKeySequence::Paste)) {
         incollaDa(QClipboard::Clipboard);
         return true;

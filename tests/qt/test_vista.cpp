@@ -348,6 +348,31 @@ private Q_SLOTS:
         QCOMPARE(testo(form3["Text1"]), QStringLiteral("nuova copia"));
     }
 
+    void aKeyHeldDownOnAButtonPressesItOnce() {
+        Schermo& s = app_->programma().schermo;
+        s.click(f_->COMitaliano);
+        s.click(f_->ZERO);  // ZERO has the focus, and restarts the clock when pressed
+        s.tick(f_->Timer1);
+        QCOMPARE(f_->secondi, std::int16_t(1));
+        QTRY_COMPARE(QApplication::focusWidget(), w(f_->ZERO));
+        for (const int tasto : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
+            QKeyEvent ripetuto(QEvent::KeyPress, tasto, Qt::NoModifier,
+                               tasto == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"), true);
+            QApplication::sendEvent(w(f_->ZERO), &ripetuto);
+            QCOMPARE(f_->secondi, std::int16_t(1));  // the key's repeats press nothing
+        }
+        QTest::keyClick(w(f_->ZERO), Qt::Key_Return);
+        QCOMPARE(f_->secondi, std::int16_t(0));
+        // In a text box a held key types on.
+        s.click(f_->italianosi);
+        s.click(f_->Option4);
+        s.click(f_->avanzamento);
+        QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), true);
+        QVERIFY(w(f_->numeroG1));
+        QApplication::sendEvent(w(f_->numeroG1), &ripetuto);
+        QCOMPARE(f_->ultimoTasto, std::int16_t(49));
+    }
+
     void closingTheMainWindowEndsTheProgram() {
         app_->vista().principale()->close();
         QVERIFY(app_->programma().schermo.terminato());

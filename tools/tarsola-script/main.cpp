@@ -3,6 +3,7 @@
 #include "casuale.h"
 #include "json.h"
 #include "programma.h"
+#include "stampante.h"
 #include "stato.h"
 #include "testo.h"
 
@@ -78,18 +79,19 @@ private:
     void avvia(int larghezza, int altezza);
     Controllo& controllo(std::string_view nome) const;
     Finestra* finestra(std::string_view nome) const;
-    Json stato() const { return statoJson(*programma_, dialoghi_.messaggi, stampati_); }
+    Json stato() const { return statoJson(*programma_, dialoghi_.messaggi, stampante_.pagine()); }
     void get(std::string_view percorso) const;
 
     CasualeConCoda casuale_;
     DialoghiRegistrati dialoghi_;
-    Json::Array stampati_;
+    StampanteRegistrata stampante_;
     std::unique_ptr<Programma> programma_;
 };
 
 void Driver::avvia(int larghezza, int altezza) {
     programma_ = std::make_unique<Programma>(larghezza, altezza, casuale_);
     programma_->schermo.impostaDialoghi(&dialoghi_);
+    programma_->f1.impostaStampante(&stampante_);
     programma_->schermo.impostaNote([](const std::string& testo) { std::cerr << "note: " << testo << '\n'; });
     programma_->avvia();
 }

@@ -3,6 +3,7 @@
 #include "testo.h"
 #include "variabili.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace tarsola {
@@ -71,7 +72,35 @@ Json controlloJson(const Controllo& c, const Programma& p) {
 
 }  // namespace
 
-Json statoJson(const Programma& p, const std::vector<std::u16string>& messaggi, const Json::Array& stampati) {
+Json paginaJson(const StampanteRegistrata::Pagina& pagina) {
+    // Centimetres to a billionth: 4.778, not the 4.7780000000000005 that the sums leave.
+    auto cm = [](double v) { return std::round(v * 1e9) / 1e9; };
+    Json::Array ops;
+    for (const auto& o : pagina) {
+        Json j = Json::oggetto();
+        if (o.linea) {
+            j.aggiungi("op", "line");
+            j.aggiungi("x1", cm(o.x));
+            j.aggiungi("y1", cm(o.y));
+            j.aggiungi("x2", cm(o.x2));
+            j.aggiungi("y2", cm(o.y2));
+        } else {
+            j.aggiungi("op", "text");
+            j.aggiungi("x", cm(o.x));
+            j.aggiungi("y", cm(o.y));
+            j.aggiungi("size", o.punti);
+            j.aggiungi("text", utf8(o.testo));
+            j.aggiungi("newline", o.aCapo);
+        }
+        ops.push_back(std::move(j));
+    }
+    Json p = Json::oggetto();
+    p.aggiungi("ops", std::move(ops));
+    return p;
+}
+
+Json statoJson(const Programma& p, const std::vector<std::u16string>& messaggi,
+               const std::vector<StampanteRegistrata::Pagina>& stampati) {
     Json stato = Json::oggetto();
     const Controllo* focus = p.schermo.focus();
     stato.aggiungi("focus", focus ? Json(nomeCompleto(*focus, p)) : Json(nullptr));
@@ -114,7 +143,9 @@ Json statoJson(const Programma& p, const std::vector<std::u16string>& messaggi, 
     Json::Array messaggiJson;
     for (const auto& m : messaggi) messaggiJson.emplace_back(utf8(m));
     stato.aggiungi("messages", std::move(messaggiJson));
-    stato.aggiungi("printed", stampati);
+    Json::Array pagine;
+    for (const auto& pagina : stampati) pagine.push_back(paginaJson(pagina));
+    stato.aggiungi("printed", std::move(pagine));
     return stato;
 }
 

@@ -3,12 +3,17 @@
 
 #include "json.h"
 #include "programma.h"
+#include "stampante.h"
 
 #include <string>
 #include <vector>
 
 namespace tarsola {
 
-Json statoJson(const Programma& p, const std::vector<std::u16string>& messaggi, const Json::Array& stampati);
+Json statoJson(const Programma& p, const std::vector<std::u16string>& messaggi,
+               const std::vector<StampanteRegistrata::Pagina>& stampati);
+
+// One printed page: {"ops": [...]} with its texts and lines in order.
+Json paginaJson(const StampanteRegistrata::Pagina& pagina);
 
 }  // namespace tarsola
