@@ -2,6 +2,7 @@
 // window answers again (its event loop runs the next event, after the error window has
 // opened and everything has been painted). Run it under an X server: bench/copy/run.
 #include "applicazione.h"
+#include "risolvi.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,12 +27,7 @@ int main(int argc, char** argv) {
     Programma& p = a.programma();
     Schermo& s = p.schermo;
     Form1& f = p.f1;
-    s.click(f.COMitaliano);
-    s.click(f.Option7);
-    s.click(f.avanzamento);
-    for (const int n : {int(f.numero1), int(f.numero2), f.numero1 + f.numero2})
-        for (const char c : std::to_string(n)) s.carattere(static_cast<char32_t>(c));
-    s.click(f.controlla);
+    risolviProblema(p, f.COMitaliano, f.Option7);
     // The instructions box is answered as soon as it shows.
     QTimer risposta;
     QObject::connect(&risposta, &QTimer::timeout, [] {

@@ -73,10 +73,10 @@ void Form1::stampa_Click() {
     tabella(s, modulo.oggetto, modulo.qualitaSeconda, modulo.qualitaPrima);
     riquadro(s, 13, 17.5);
     for (int i = 1; i <= 10; ++i) s.linea(2, 18 + i, 18, 18 + i);
-    const EsitoStampa esito = s.fine();
+    const EsitoStampa risultato = s.fine();
     // Where the page went when it could not go to a printer, in the child's language.
-    if (esito.tipo == EsitoStampa::Tipo::SalvataInPdf) schermo_.mostraMessaggio(testoSchedaInPdf + esito.file);
-    else if (esito.tipo == EsitoStampa::Tipo::Fallita) schermo_.mostraMessaggio(testoStampaFallita);
+    if (risultato.tipo == EsitoStampa::Tipo::SalvataInPdf) schermo_.mostraMessaggio(testoSchedaInPdf + risultato.file);
+    else if (risultato.tipo == EsitoStampa::Tipo::Fallita) schermo_.mostraMessaggio(testoStampaFallita);
 }
 
 }  // namespace tarsola

@@ -2,6 +2,7 @@
 // the copy box, after every complete change handling the copy is a beginning of the
 // statement, the shared variables describe that copy, and every error is counted once.
 #include "programma_prova.h"
+#include "risolvi.h"
 #include "testo.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,9 @@ namespace {
 
 // Solves a problem and opens the copy box.
 void preparaCopia(ProgrammaProva& t) {
-    Schermo& s = t.p.schermo;
-    t.click(t.f.COMitaliano);
-    t.click(t.f.Option7);
-    t.click(t.f.avanzamento);
-    auto scrivi = [&](int n) {
-        for (const char c : std::to_string(n)) s.carattere(static_cast<char32_t>(c));
-    };
-    scrivi(t.f.numero1);
-    scrivi(t.f.numero2);
-    scrivi(t.f.numero1 + t.f.numero2);
-    t.click(t.f.controlla);
+    risolviProblema(t.p, t.f.COMitaliano, t.f.Option7);
     t.click(t.f.scrivotesto);
-    ASSERT_EQ(s.focus(), &t.f.storia2);
+    ASSERT_EQ(t.p.schermo.focus(), &t.f.storia2);
 }
 
 TEST(Copia, RandomEditingAlwaysLeavesABeginningOfTheStatement) {

@@ -1,6 +1,7 @@
 // The real window on the offscreen platform: its widgets follow the model, and input
 // reaches the model as the model's own operations.
 #include "applicazione.h"
+#include "risolvi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,19 +42,7 @@ class TestVista : public QObject {
     }
 
     // Solves a problem through the model, so that the exercise's widgets exist.
-    void risolvi() {
-        Schermo& s = app_->programma().schermo;
-        s.click(f_->COMitaliano);
-        s.click(f_->Option7);
-        s.click(f_->avanzamento);
-        auto scrivi = [&](int n) {
-            for (const QChar ch : QString::number(n)) s.carattere(ch.unicode());
-        };
-        scrivi(f_->numero1);
-        scrivi(f_->numero2);
-        scrivi(f_->numero1 + f_->numero2);
-        s.click(f_->controlla);
-    }
+    void risolvi() { risolviProblema(app_->programma(), f_->COMitaliano, f_->Option7); }
 
 private Q_SLOTS:
     void init() {

@@ -5,6 +5,7 @@
 // line heights that the worksheet's layout is built on.
 //   tarsola-prova-stampa BUTTON CLICKS DRAW...
 #include "applicazione.h"
+#include "risolvi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,12 +35,7 @@ int main(int argc, char** argv) {
     Programma& p = a.programma();
     Schermo& s = p.schermo;
     Form1& f = p.f1;
-    s.click(p.form1[argv[1]]);
-    s.click(f.Option4);
-    s.click(f.avanzamento);
-    for (const int n : {int(f.numero1), int(f.numero2), f.numero1 + f.numero2})
-        for (const char c : std::to_string(n)) s.carattere(static_cast<char32_t>(c));
-    s.click(f.controlla);
+    risolviProblema(p, p.form1[argv[1]], f.Option4);
 
     // Message boxes are read and answered as soon as they show.
     QTimer risposta;
