@@ -21,6 +21,9 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <functional>
+#include <set>
+#include <tuple>
 
 namespace tarsola {
 
@@ -113,7 +116,53 @@ void scriviCodici(Schermo& schermo, const QString& testo) {
 
 }  // namespace
 
+// A key held down presses once: its repeats reach only the text boxes, where a held key
+// types on as everywhere. So a held Enter on Print prints one page, on AHEAD starts one
+// problem, and does not close the message box that the first press opened. The window
+// system may not mark every repeat as one (a repeat that lands in another window looks
+// new), so a key counts as held from its press to its release, wherever these land.
+class FiltroTastiTenuti : public QObject {
+public:
+    explicit FiltroTastiTenuti(std::function<bool(QObject*)> casella) : casella_(std::move(casella)) {}
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        const QEvent::Type tipo = evento->type();
+        // Widgets decide; the window that hands a key on to its widget does not.
+        if (!oggetto->isWidgetType() ||
+            (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::ShortcutOverride))
+            return false;
+        auto* e = static_cast<QKeyEvent*>(evento);
+        // A key is its place on the keyboard: Shift+; gives "." when pressed, ";" when released.
+        const quint32 tasto = e->nativeScanCode() ? e->nativeScanCode() : static_cast<quint32>(e->key());
+        if (tipo == QEvent::KeyRelease) {
+            if (!e->isAutoRepeat()) tenuti_.erase(tasto);
+            return false;
+        }
+        // A press that a widget passes on to its parent comes here again: same event, same
+        // answer. (The address alone is no identity: the next press may be built where this was.)
+        const auto identita = std::tuple(static_cast<const QEvent*>(evento), e->timestamp(), tasto, tipo);
+        if (identita != ultimo_) {
+            ultimo_ = identita;
+            ultimoTenuto_ = e->isAutoRepeat() || tenuti_.count(tasto) > 0;
+            if (tipo == QEvent::KeyPress) tenuti_.insert(tasto);
+        }
+        return ultimoTenuto_ && !casella_(oggetto);
+    }
+
+private:
+    std::function<bool(QObject*)> casella_;
+    std::set<quint32> tenuti_;
+    std::tuple<const QEvent*, quint64, quint32, QEvent::Type> ultimo_{};
+    bool ultimoTenuto_ = false;
+};
+
 VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip) : schermo_(schermo), pixelPerTwip_(pixelPerTwip) {
+    filtroTasti_ = std::make_unique<FiltroTastiTenuti>([this](QObject* o) {
+        const Controllo* c = controlloDi(o);
+        return c && c->tipo == Tipo::Casella;
+    });
+    QCoreApplication::instance()->installEventFilter(filtroTasti_.get());
     for (const auto& fin : schermo_.finestre()) {
         const Finestra& f = *fin;
         FinestraQt& q = finestre_[&f];
@@ -163,6 +212,7 @@ VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip) : schermo_(schermo), pix
 }
 
 VistaQt::~VistaQt() {
+    QCoreApplication::instance()->removeEventFilter(filtroTasti_.get());
     schermo_.impostaOsservatore(nullptr);
     schermo_.impostaDialoghi(nullptr);
     for (auto& [f, q] : finestre_) q.alto->removeEventFilter(this);
@@ -186,6 +236,11 @@ QWidget* VistaQt::widget(const Controllo& c) const {
 QAction* VistaQt::azione(const Controllo& c) const {
     const auto it = azioni_.find(&c);
     return it == azioni_.end() ? nullptr : it->second;
+}
+
+const Controllo* VistaQt::controlloDi(const QObject* oggetto) const {
+    const auto it = controlloDi_.find(oggetto);
+    return it == controlloDi_.end() ? nullptr : it->second;
 }
 
 QTimer* VistaQt::timer(const Controllo& c) const {
@@ -434,9 +489,6 @@ void VistaQt::incollaDa(int modo) {
 
 bool VistaQt::tastiera(QKeyEvent* e) {
     Schermo& s = schermo_;
-    // A key held down on a button presses it once, not once per repeat of the key: a held
-    // Enter on Print prints one page. In a text box a held key types on, as everywhere.
-    if (e->isAutoRepeat() && (!s.focus() || s.focus()->tipo != Tipo::Casella)) return true;
     if (e->matches(QKeySequence::Paste)) {
         incollaDa(QClipboard::Clipboard);
         return true;

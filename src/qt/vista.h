@@ -30,6 +30,7 @@ public:
     QWidget* widget(const Controllo& c) const;  // null until the control first comes on screen
     QAction* azione(const Controllo& c) const;
     QTimer* timer(const Controllo& c) const;
+    const Controllo* controlloDi(const QObject* oggetto) const;  // the control a widget shows
 
     // Osservatore
     void controlloCambiato(const Controllo& c, Proprieta p) override;
@@ -63,6 +64,7 @@ private:
 
     Schermo& schermo_;
     double pixelPerTwip_;
+    std::unique_ptr<QObject> filtroTasti_;  // held keys press once, application-wide
     // Declared first, destroyed last: the windows below still refer to them while they go.
     std::map<const Controllo*, QWidget*> widget_;
     std::map<const Controllo*, QAction*> azioni_;

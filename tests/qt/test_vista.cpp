@@ -349,9 +349,17 @@ private Q_SLOTS:
                                tasto == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"), true);
             QApplication::sendEvent(w(f_->ZERO), &ripetuto);
             QCOMPARE(f_->secondi, std::int16_t(1));  // the key's repeats press nothing
+            QKeyEvent lasciato(QEvent::KeyRelease, tasto, Qt::NoModifier);
+            QApplication::sendEvent(w(f_->ZERO), &lasciato);
         }
-        QTest::keyClick(w(f_->ZERO), Qt::Key_Return);
+        // A key pressed again while it is held, with no repeat mark (a repeat landing in
+        // another window), presses nothing either.
+        QTest::keyPress(w(f_->ZERO), Qt::Key_Return);
         QCOMPARE(f_->secondi, std::int16_t(0));
+        s.tick(f_->Timer1);
+        QTest::keyPress(w(f_->ZERO), Qt::Key_Return);
+        QCOMPARE(f_->secondi, std::int16_t(1));
+        QTest::keyRelease(w(f_->ZERO), Qt::Key_Return);
         // In a text box a held key types on.
         s.click(f_->italianosi);
         s.click(f_->Option4);
