@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -308,6 +309,8 @@ QWidget* VistaQt::crea(const Controllo& costante) {
                 w = t;
             } else {
                 auto* l = new QLineEdit(genitore);
+                // The box shows all the model holds, past the widget's usual 32767 characters.
+                l->setMaxLength(std::numeric_limits<int>::max());
                 l->setTextMargins(0, 0, 0, 0);
                 l->setAlignment(k.centrato ? Qt::AlignHCenter : Qt::AlignLeft);
                 w = l;

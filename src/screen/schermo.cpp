@@ -75,9 +75,10 @@ void Schermo::impostaGeometria(Finestra& f, int left, int top, int width, int he
 
 void Schermo::cambiato(const Controllo& c, Proprieta p) const {
     if (!osservatore_) return;
-    // A box's text may change many times within one event (a wrong copy, then its
-    // correction): the view hears of it once, when the event is over.
-    if (p == Proprieta::Testo && c.tipo == Tipo::Casella && (profondita_ > 0 || inModifica_)) {
+    // A text or caption may change many times within one event (a wrong copy, then its
+    // correction; the clock over the ticks that a message box held back): the view hears
+    // of it once, when the event is over.
+    if (p == Proprieta::Testo && (profondita_ > 0 || inModifica_)) {
         if (std::find(testiInSospeso_.begin(), testiInSospeso_.end(), &c) == testiInSospeso_.end())
             testiInSospeso_.push_back(&c);
         return;
@@ -156,16 +157,18 @@ void Schermo::esegui(const std::function<void()>& gestore) {
         gestore();
     }
     if (profondita_ == 0) comunicaTesti();
-    // Ticks that fell while a handler ran (a message box was open) run now, in order.
-    while (profondita_ == 0 && !tickInAttesa_.empty()) {
+    // Ticks that fell while a handler ran (a message box was open) run now, in order, each
+    // its own handling; the view hears of what they changed once they have all run.
+    if (profondita_ > 0 || tickInAttesa_.empty()) return;
+    while (!tickInAttesa_.empty()) {
         Controllo* t = tickInAttesa_.front();
-        tickInAttesa_.erase(tickInAttesa_.begin());
+        tickInAttesa_.pop_front();
         if (t->intervallo_ > 0 && t->alTick) {
             Livello livello(profondita_);
             t->alTick();
         }
-        comunicaTesti();
     }
+    comunicaTesti();
 }
 
 void Schermo::carica(Finestra& f) {

@@ -4,6 +4,7 @@
 
 #include "controllo.h"
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -178,7 +179,7 @@ private:
     std::function<void(const std::string&)> note_;
     int profondita_ = 0;
     bool inModifica_ = false;  // a user's edit and its change handling are under way
-    std::vector<Controllo*> tickInAttesa_;
+    std::deque<Controllo*> tickInAttesa_;
     mutable std::vector<const Controllo*> testiInSospeso_;  // texts the view has yet to hear of
     bool terminato_ = false;
 };

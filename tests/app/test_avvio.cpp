@@ -33,3 +33,42 @@ TEST(Informazioni, OneLineWithTheBuildTextsAndTheMailAddress) {
 
 }  // namespace
 }  // namespace tarsola
+
+namespace tarsola {
+namespace {
+
+// A message box left open while the clock runs on: every tick held back runs once the box
+// is closed, and the window is told of the clock's label once, not once a tick.
+TEST(Orologio, TicksHeldBackByAMessageBoxCatchUpExactlyAndRepaintOnce) {
+    struct Scatola : Dialoghi {
+        Programma* p = nullptr;
+        int tick = 0;
+        void messaggio(const std::u16string&) override {
+            for (int i = 0; i < tick; ++i) p->schermo.tick(p->f1.Timer1);
+        }
+    };
+    struct Vista : Osservatore {
+        const Controllo* orologio = nullptr;
+        int volte = 0;
+        void controlloCambiato(const Controllo& c, Proprieta p) override {
+            if (&c == orologio && p == Proprieta::Testo) ++volte;
+        }
+    };
+    ProgrammaProva t;
+    Scatola scatola;
+    scatola.p = &t.p;
+    scatola.tick = 3 * 24 * 3600;  // a box left open over a long weekend
+    t.p.schermo.impostaDialoghi(&scatola);
+    Vista vista;
+    vista.orologio = &t.f.oraggiornata;
+    t.p.schermo.impostaOsservatore(&vista);
+    t.click(t.f.informazioni);
+    EXPECT_EQ(t.f.minuti, 4320);
+    EXPECT_EQ(t.f.secondi, 0);
+    EXPECT_EQ(t.f.oraggiornata.testo(), u"Min.  4320  sec.  0");
+    EXPECT_EQ(vista.volte, 1);
+    t.p.schermo.impostaOsservatore(nullptr);
+}
+
+}  // namespace
+}  // namespace tarsola

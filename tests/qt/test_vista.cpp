@@ -370,6 +370,21 @@ private Q_SLOTS:
         QCOMPARE(f_->ultimoTasto, std::int16_t(49));
     }
 
+    void aOneLineBoxShowsAllTheModelHolds() {
+        risolvi();
+        Schermo& s = app_->programma().schermo;
+        s.click(f_->ZERO);
+        s.click(f_->italianosi);
+        s.click(f_->Option4);
+        s.click(f_->avanzamento);
+        s.carattere(U'0' + char32_t(f_->numero1));
+        s.carattere(U'0' + char32_t(f_->numero2));
+        const std::u16string lungo(40000, u'7');
+        s.incolla(lungo);
+        QCOMPARE(f_->totale.testo().size(), lungo.size());
+        QCOMPARE(testo(f_->totale).size(), qsizetype(lungo.size()));
+    }
+
     void closingTheMainWindowEndsTheProgram() {
         app_->vista().principale()->close();
         QVERIFY(app_->programma().schermo.terminato());

@@ -49,6 +49,10 @@ TEST(Testo, TheCaretNeverSplitsAUnit) {
     EXPECT_EQ(unitaPrima(t, 3), 2);
     EXPECT_EQ(unitaDopo(t, 3), 2);
     EXPECT_EQ(unitaDopo(t, 1), 2);
+    // A lone carriage return or line feed is a unit of its own: the caret stands beside it.
+    EXPECT_EQ(allineaCaret(u"a\rb", 2), 2);
+    EXPECT_EQ(allineaCaret(u"a\nb", 1), 1);
+    EXPECT_EQ(allineaCaret(u"a\r\nb", 1), 1);
 }
 
 }  // namespace
