@@ -9,7 +9,8 @@
 
 namespace tarsola {
 
-using ValoreVariabile = std::variant<std::int16_t, std::u16string, std::vector<std::u16string>>;
+// A variable seen where it lives: reading one copies nothing.
+using ValoreVariabile = std::variant<const std::int16_t*, const std::u16string*, const std::vector<std::u16string>*>;
 
 void perOgniVariabile(const Form1& f, const std::function<void(std::string_view, ValoreVariabile)>& visita);
 

@@ -23,7 +23,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <set>
 #include <tuple>
 
 namespace tarsola {
@@ -129,31 +128,34 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         const QEvent::Type tipo = evento->type();
-        // Widgets decide; the window that hands a key on to its widget does not.
-        if (!oggetto->isWidgetType() ||
-            (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::ShortcutOverride))
-            return false;
+        if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::ShortcutOverride) return false;
         auto* e = static_cast<QKeyEvent*>(evento);
         // A key is its place on the keyboard: Shift+; gives "." when pressed, ";" when released.
         const quint32 tasto = e->nativeScanCode() ? e->nativeScanCode() : static_cast<quint32>(e->key());
         if (tipo == QEvent::KeyRelease) {
-            if (!e->isAutoRepeat()) tenuti_.erase(tasto);
+            // A release counts wherever it lands, a window that no widget of ours has included.
+            if (!e->isAutoRepeat()) premuti_.erase(tasto);
             return false;
         }
+        // Widgets decide; the window that hands a key on to its widget does not.
+        if (!oggetto->isWidgetType()) return false;
         // A press that a widget passes on to its parent comes here again: same event, same
         // answer. (The address alone is no identity: the next press may be built where this was.)
         const auto identita = std::tuple(static_cast<const QEvent*>(evento), e->timestamp(), tasto, tipo);
         if (identita != ultimo_) {
             ultimo_ = identita;
-            ultimoTenuto_ = e->isAutoRepeat() || tenuti_.count(tasto) > 0;
-            if (tipo == QEvent::KeyPress) tenuti_.insert(tasto);
+            // Held: marked as a repeat, or pressed again with no release in between. A release
+            // lost elsewhere does not hold a key for ever: repeats come many times a second.
+            const auto prima = premuti_.find(tasto);
+            ultimoTenuto_ = e->isAutoRepeat() || (prima != premuti_.end() && e->timestamp() - prima->second < 1000);
+            if (tipo == QEvent::KeyPress) premuti_[tasto] = e->timestamp();
         }
         return ultimoTenuto_ && !casella_(oggetto);
     }
 
 private:
     std::function<bool(QObject*)> casella_;
-    std::set<quint32> tenuti_;
+    std::map<quint32, quint64> premuti_;  // keys down, with the time of their last press
     std::tuple<const QEvent*, quint64, quint32, QEvent::Type> ultimo_{};
     bool ultimoTenuto_ = false;
 };

@@ -11,6 +11,7 @@ Usage: finestre_reali.py TARSOLA_PROVA [SCREENSHOT_FOLDER]
 Exits 77 (skipped) when Xvfb, openbox, xdotool, wmctrl or setxkbmap is missing.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -76,8 +77,23 @@ class Sessione:
         self.env = dict(os.environ)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env["QT_QPA_PLATFORM"] = "xcb"
+        self.runtime = tempfile.mkdtemp(prefix="tarsola-runtime-")
+        os.chmod(self.runtime, 0o700)
+        self.env["XDG_RUNTIME_DIR"] = self.runtime
 
     def avvia_server(self):
+        # Another test's X server may come and go beside ours: try again on a new display.
+        for tentativo in range(3):
+            try:
+                self.avvia_server_una_volta()
+                return
+            except Errore:
+                self.chiudi()
+                self.processi = []
+                if tentativo == 2:
+                    raise
+
+    def avvia_server_una_volta(self):
         # Xvfb picks a free display itself and writes its number on the pipe.
         lettura, scrittura = os.pipe()
         self.processi.append(subprocess.Popen(
@@ -91,9 +107,14 @@ class Sessione:
         self.env["DISPLAY"] = self.display
         attendi(lambda: subprocess.run(["xprop", "-root"], env=self.env, capture_output=True).returncode == 0,
                 "the X server", 30)
-        self.processi.append(subprocess.Popen(["openbox"], env=self.env,
-                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        attendi(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root"), "the window manager", 30)
+        self.log_wm = tempfile.TemporaryFile(mode="w+")
+        self.processi.append(subprocess.Popen(["openbox"], env=self.env, stdout=self.log_wm, stderr=self.log_wm))
+        try:
+            attendi(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root"), "the window manager", 15)
+        except Errore:
+            self.log_wm.seek(0)
+            raise Errore("the window manager did not start on %s: %s (exit %r)"
+                         % (self.display, self.log_wm.read()[-2000:], self.processi[-1].poll()))
 
     def chiudi(self):
         for p in reversed(self.processi):
@@ -135,10 +156,8 @@ def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, rit
     try:
         def origine():
             errori.seek(0)
-            for riga in errori.read().splitlines():
-                if riga.startswith("origine="):
-                    return tuple(int(v) for v in riga[len("origine="):].split(","))
-            return None
+            trovata = re.search(r"origine=(\d+),(\d+)\n", errori.read())
+            return (int(trovata.group(1)), int(trovata.group(2))) if trovata else None
         ox, oy = attendi(origine, "the main window")
         attendi(lambda: s.attiva() == TITOLO, "the main window to be active")
 
@@ -238,6 +257,7 @@ def main():
         return 1
     finally:
         s.chiudi()
+        shutil.rmtree(s.runtime, ignore_errors=True)
     print("the copy in all four languages, with its error window, behaved as it should")
     return 0
 

@@ -130,8 +130,8 @@ std::string fotografia(const Programma& p) {
                  std::to_string(c->abilitato()) + std::to_string(c->riquadri().size()) + "\n";
     perOgniVariabile(p.f1, [&](std::string_view nome, const ValoreVariabile& v) {
         s += std::string(nome) + "=";
-        if (const auto* n = std::get_if<std::int16_t>(&v)) s += std::to_string(*n);
-        else if (const auto* t = std::get_if<std::u16string>(&v)) s += utf8(*t);
+        if (const auto* n = std::get_if<const std::int16_t*>(&v)) s += std::to_string(**n);
+        else if (const auto* t = std::get_if<const std::u16string*>(&v)) s += utf8(**t);
         s += "\n";
     });
     return s + (p.schermo.focus() ? p.schermo.focus()->nome : "-");

@@ -254,6 +254,24 @@ TEST_F(Modello, AViewHearsOfATextOnceTheEventIsOver) {
     schermo.impostaOsservatore(nullptr);
 }
 
+TEST_F(Modello, AnUnloadedWindowComesBackWithItsLayoutsStartingValues) {
+    Finestra& seconda = schermo.crea(layoutProva);  // a window that is not the main one
+    schermo.mostra(seconda);
+    schermo.click(seconda["opzioneA"]);
+    seconda["casella"].impostaTesto(u"scritto");
+    seconda["interno"].nascondi();
+    seconda["pulsante"].disabilita();
+    seconda["figura"].disegnaRiquadro(1, 1, 2, 2, Colore{1, 2, 3});
+    schermo.chiudi(seconda);
+    EXPECT_FALSE(seconda.caricata);
+    EXPECT_FALSE(seconda["opzioneA"].selezionato());
+    EXPECT_EQ(seconda["casella"].testo(), u" ");
+    EXPECT_TRUE(seconda["interno"].visibile());
+    EXPECT_TRUE(seconda["pulsante"].abilitato());
+    EXPECT_TRUE(seconda["figura"].riquadri().empty());
+    EXPECT_EQ(schermo.attiva(), &w);
+}
+
 TEST_F(Modello, CaretPastTheEndGoesToTheEnd) {
     casella.impostaTesto(u"abc");
     casella.impostaCaret(99);

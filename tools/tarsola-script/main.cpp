@@ -7,7 +7,11 @@
 #include "stato.h"
 #include "testo.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -22,6 +26,30 @@ namespace {
 struct ErroreRiga {
     std::string perche;
 };
+
+// A bad token as an error message quotes it: its first 80 characters at most, with
+// control characters escaped as \xNN, and "..." when it went on.
+std::string citazione(std::string_view token) {
+    constexpr int massimo = 80;
+    std::string out;
+    int caratteri = 0;
+    std::size_t i = 0;
+    for (; i < token.size() && caratteri < massimo; ++i) {
+        const auto c = static_cast<unsigned char>(token[i]);
+        if ((c & 0xC0) != 0x80) ++caratteri;  // a UTF-8 character starts here
+        if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    // Finish a character cut in the middle, then say the token went on.
+    while (i < token.size() && (static_cast<unsigned char>(token[i]) & 0xC0) == 0x80) out.push_back(token[i++]);
+    if (i < token.size()) out += "...";
+    return out;
+}
 
 class DialoghiRegistrati : public Dialoghi {
 public:
@@ -43,7 +71,7 @@ std::u16string senzaEscape(std::string_view testo) {
             case 'n': grezzo.push_back('\n'); break;
             case '\\': grezzo.push_back('\\'); break;
             case 's': grezzo.push_back(' '); break;
-            default: throw ErroreRiga{std::string("unknown escape \\") + testo[i]};
+            default: throw ErroreRiga{"unknown escape " + citazione(testo.substr(i - 1, 2))};
         }
     }
     return utf16(grezzo);
@@ -53,7 +81,7 @@ long long intero(std::string_view s, long long minimo, long long massimo) {
     long long n = 0;
     const auto [fine, errore] = std::from_chars(s.data(), s.data() + s.size(), n);
     if (s.empty() || errore != std::errc() || fine != s.data() + s.size() || n < minimo || n > massimo)
-        throw ErroreRiga{"malformed number \"" + std::string(s) + "\""};
+        throw ErroreRiga{"malformed number \"" + citazione(s) + "\""};
     return n;
 }
 
@@ -79,7 +107,7 @@ private:
     void avvia(int larghezza, int altezza);
     Controllo& controllo(std::string_view nome) const;
     Finestra* finestra(std::string_view nome) const;
-    Json stato() const { return statoJson(*programma_, dialoghi_.messaggi, stampante_.pagine()); }
+    Registri registri() const { return {dialoghi_.messaggi, stampante_.pagine()}; }
     void get(std::string_view percorso) const;
 
     CasualeConCoda casuale_;
@@ -103,29 +131,38 @@ Finestra* Driver::finestra(std::string_view nome) const {
 }
 
 Controllo& Driver::controllo(std::string_view nome) const {
-    Controllo* c = nullptr;
-    if (nome.starts_with("Form3.")) c = programma_->form3.trova(nome.substr(6));
-    else c = programma_->form1.trova(nome);
-    if (!c) throw ErroreRiga{"unknown control " + std::string(nome)};
-    return *c;
+    const Controllo* c = trovaControllo(*programma_, nome);
+    if (!c) throw ErroreRiga{"unknown control " + citazione(nome)};
+    return const_cast<Controllo&>(*c);
 }
 
+// Builds only what is asked for: a variable, a top-level field, a control's entry, or one
+// field of either (NAME.FIELD).
 void Driver::get(std::string_view percorso) const {
-    const Json tutto = stato();
-    const Json* valore = tutto.campo("vars")->campo(percorso);
-    if (!valore) valore = tutto.campo(percorso);
-    if (!valore) valore = tutto.campo("controls")->campo(percorso);
+    const Programma& p = *programma_;
+    std::optional<Json> valore = variabileJson(p, percorso);
+    if (!valore) valore = campoStato(p, registri(), percorso);
+    if (!valore)
+        if (const Controllo* c = trovaControllo(p, percorso)) valore = controlloJson(*c, p);
     if (!valore) {
-        // NAME.FIELD: the field of a control's entry, or of a top-level object (Form1.caption).
         const auto punto = percorso.rfind('.');
         if (punto != std::string_view::npos) {
             const std::string_view nome = percorso.substr(0, punto), campo = percorso.substr(punto + 1);
-            const Json* padre = tutto.campo("controls")->campo(nome);
-            if (!padre) padre = tutto.campo(nome);
-            if (padre) valore = padre->campo(campo);
+            std::optional<Json> padre;
+            if (nome == "vars") {
+                valore = variabileJson(p, campo);
+            } else if (nome == "controls") {
+                if (const Controllo* c = trovaControllo(p, campo)) valore = controlloJson(*c, p);
+            } else if (const Controllo* c = trovaControllo(p, nome)) {
+                padre = controlloJson(*c, p);
+            } else {
+                padre = campoStato(p, registri(), nome);
+            }
+            if (padre)
+                if (const Json* j = padre->campo(campo)) valore = *j;
         }
     }
-    if (!valore) throw ErroreRiga{"unknown control, variable or field " + std::string(percorso)};
+    if (!valore) throw ErroreRiga{"unknown control, variable or field " + citazione(percorso)};
     std::cout << valore->scrivi() << '\n';
 }
 
@@ -133,7 +170,8 @@ bool Driver::esegui(std::string_view riga, bool prima) {
     const auto spazio = riga.find(' ');
     const std::string_view comando = riga.substr(0, spazio);
     const std::string_view resto = spazio == std::string_view::npos ? std::string_view() : riga.substr(spazio + 1);
-    const auto argomenti = parole(resto);
+    // type and paste take their text whole: it is never split into words.
+    const auto argomenti = comando == "type" || comando == "paste" ? std::vector<std::string_view>{} : parole(resto);
     auto serve = [&](std::size_t n) {
         if (spazio == std::string_view::npos || argomenti.size() != n)
             throw ErroreRiga{std::string(comando) + " takes " + std::to_string(n) + " argument(s)"};
@@ -181,7 +219,7 @@ bool Driver::esegui(std::string_view riga, bool prima) {
         std::optional<Tasto> t;
         for (const auto& [nome, tasto] : tasti)
             if (nome == argomenti[0]) t = tasto;
-        if (!t) throw ErroreRiga{"unknown key " + std::string(argomenti[0])};
+        if (!t) throw ErroreRiga{"unknown key " + citazione(argomenti[0])};
         schermo.tasto(*t);
     } else if (comando == "caret") {
         serve(1);
@@ -200,7 +238,7 @@ bool Driver::esegui(std::string_view riga, bool prima) {
             double r = 0;
             const auto [fine, errore] = std::from_chars(a.data(), a.data() + a.size(), r);
             if (a.empty() || errore != std::errc() || fine != a.data() + a.size() || !(r >= 0 && r < 1))
-                throw ErroreRiga{"a draw must be a real in [0, 1): \"" + std::string(a) + "\""};
+                throw ErroreRiga{"a draw must be a real in [0, 1): \"" + citazione(a) + "\""};
             valori.push_back(r);
         }
         for (const double r : valori) casuale_.accoda(r);
@@ -214,34 +252,46 @@ bool Driver::esegui(std::string_view riga, bool prima) {
         get(argomenti[0]);
     } else if (comando == "dump") {
         if (spazio != std::string_view::npos) serve(0);
-        std::cout << stato().scrivi() << '\n';
+        std::cout << statoJson(*programma_, registri()).scrivi() << '\n';
     } else {
-        throw ErroreRiga{"unknown command " + std::string(comando)};
+        throw ErroreRiga{"unknown command " + citazione(comando)};
     }
     return !schermo.terminato();
 }
 
-int principale(std::istream& ingresso) {
+// 0 when every line was understood, 2 at the first that is not, 1 when the commands cannot
+// be read or the answers cannot be written (a full disk).
+int principale(std::istream& ingresso, const std::string& nome) {
     Driver driver;
     std::string riga;
     long long numero = 0;
     bool prima = true;
+    auto scritto = [] {
+        std::cout.flush();
+        if (std::cout) return true;
+        std::cerr << "error: cannot write the answers to standard output\n";
+        return false;
+    };
     while (std::getline(ingresso, riga)) {
         ++numero;
         if (!riga.empty() && riga.back() == '\r') riga.pop_back();
         if (riga.empty() || riga.front() == '#') continue;
         try {
             const bool avanti = driver.esegui(riga, prima);
-            std::cout.flush();
+            if (!scritto()) return 1;
             if (!avanti) return 0;
         } catch (const ErroreRiga& e) {
-            std::cout.flush();
+            if (!scritto()) return 1;
             std::cerr << "error: line " << numero << ": " << e.perche << '\n';
             return 2;
         }
         prima = false;
     }
-    return 0;
+    if (ingresso.bad()) {
+        std::cerr << "error: cannot read " << nome << " after line " << numero << '\n';
+        return 2;
+    }
+    return scritto() ? 0 : 1;
 }
 
 }  // namespace
@@ -254,12 +304,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (argc == 2) {
-        std::ifstream file(argv[1], std::ios::binary);
-        if (!file) {
-            std::cerr << "error: cannot read " << argv[1] << '\n';
+        std::error_code errore;
+        if (std::filesystem::is_directory(argv[1], errore)) {
+            std::cerr << "error: cannot read " << argv[1] << ": it is a folder\n";
             return 2;
         }
-        return tarsola::principale(file);
+        std::ifstream file(argv[1], std::ios::binary);
+        if (!file) {
+            std::cerr << "error: cannot read " << argv[1] << ": " << std::strerror(errno) << '\n';
+            return 2;
+        }
+        return tarsola::principale(file, argv[1]);
     }
-    return tarsola::principale(std::cin);
+    return tarsola::principale(std::cin, "standard input");
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace tarsola {
 
@@ -33,6 +34,8 @@ std::string esadecimale(Colore c) {
 std::string nomeCompleto(const Controllo& c, const Programma& p) {
     return &c.finestra() == &p.form1 ? c.nome : c.finestra().nome() + "." + c.nome;
 }
+
+}  // namespace
 
 Json controlloJson(const Controllo& c, const Programma& p) {
     Json j = Json::oggetto();
@@ -70,8 +73,6 @@ Json controlloJson(const Controllo& c, const Programma& p) {
     return j;
 }
 
-}  // namespace
-
 Json paginaJson(const StampanteRegistrata::Pagina& pagina) {
     // Centimetres to a billionth: 4.778, not the 4.7780000000000005 that the sums leave.
     auto cm = [](double v) { return std::round(v * 1e9) / 1e9; };
@@ -99,53 +100,86 @@ Json paginaJson(const StampanteRegistrata::Pagina& pagina) {
     return p;
 }
 
-Json statoJson(const Programma& p, const std::vector<std::u16string>& messaggi,
-               const std::vector<StampanteRegistrata::Pagina>& stampati) {
-    Json stato = Json::oggetto();
-    const Controllo* focus = p.schermo.focus();
-    stato.aggiungi("focus", focus ? Json(nomeCompleto(*focus, p)) : Json(nullptr));
-    const Finestra* attiva = p.schermo.attiva();
-    stato.aggiungi("active", attiva ? Json(attiva->nome()) : Json(nullptr));
+namespace {
 
-    Json form1 = Json::oggetto();
-    form1.aggiungi("caption", utf8(p.form1.caption));
-    form1.aggiungi("left", p.form1.left);
-    form1.aggiungi("top", p.form1.top);
-    form1.aggiungi("width", p.form1.width);
-    form1.aggiungi("height", p.form1.height);
-    stato.aggiungi("Form1", std::move(form1));
+Json valoreJson(const ValoreVariabile& valore) {
+    if (const auto* n = std::get_if<const std::int16_t*>(&valore)) return Json(static_cast<int>(**n));
+    if (const auto* t = std::get_if<const std::u16string*>(&valore)) return Json(utf8(**t));
+    Json::Array lista;
+    for (const auto& voce : *std::get<const std::vector<std::u16string>*>(valore)) lista.emplace_back(utf8(voce));
+    return Json(std::move(lista));
+}
 
-    Json form3 = Json::oggetto();
-    form3.aggiungi("loaded", p.form3.caricata);
-    form3.aggiungi("shown", p.form3.mostrata);
-    form3.aggiungi("caption", utf8(p.form3.caption));
-    stato.aggiungi("Form3", std::move(form3));
+}  // namespace
 
-    Json controlli = Json::oggetto();
-    for (const Finestra* f : {&p.form1, &p.form3})
-        for (const auto& c : f->controlli()) controlli.aggiungi(nomeCompleto(*c, p), controlloJson(*c, p));
-    stato.aggiungi("controls", std::move(controlli));
-
-    Json variabili = Json::oggetto();
-    perOgniVariabile(p.f1, [&](std::string_view nome, const ValoreVariabile& valore) {
-        Json j;
-        if (const auto* n = std::get_if<std::int16_t>(&valore)) j = Json(static_cast<int>(*n));
-        else if (const auto* t = std::get_if<std::u16string>(&valore)) j = Json(utf8(*t));
-        else {
-            Json::Array lista;
-            for (const auto& voce : std::get<std::vector<std::u16string>>(valore)) lista.emplace_back(utf8(voce));
-            j = Json(std::move(lista));
-        }
-        variabili.aggiungi(std::string(nome), std::move(j));
+std::optional<Json> variabileJson(const Programma& p, std::string_view nome) {
+    std::optional<Json> trovata;
+    perOgniVariabile(p.f1, [&](std::string_view n, const ValoreVariabile& valore) {
+        if (n == nome) trovata = valoreJson(valore);
     });
-    stato.aggiungi("vars", std::move(variabili));
+    return trovata;
+}
 
-    Json::Array messaggiJson;
-    for (const auto& m : messaggi) messaggiJson.emplace_back(utf8(m));
-    stato.aggiungi("messages", std::move(messaggiJson));
-    Json::Array pagine;
-    for (const auto& pagina : stampati) pagine.push_back(paginaJson(pagina));
-    stato.aggiungi("printed", std::move(pagine));
+const Controllo* trovaControllo(const Programma& p, std::string_view nome) {
+    if (nome.starts_with("Form3.")) return p.form3.trova(nome.substr(6));
+    return p.form1.trova(nome);
+}
+
+std::optional<Json> campoStato(const Programma& p, const Registri& r, std::string_view nome) {
+    if (nome == "focus") {
+        const Controllo* focus = p.schermo.focus();
+        return focus ? Json(nomeCompleto(*focus, p)) : Json(nullptr);
+    }
+    if (nome == "active") {
+        const Finestra* attiva = p.schermo.attiva();
+        return attiva ? Json(attiva->nome()) : Json(nullptr);
+    }
+    if (nome == "Form1") {
+        Json form1 = Json::oggetto();
+        form1.aggiungi("caption", utf8(p.form1.caption));
+        form1.aggiungi("left", p.form1.left);
+        form1.aggiungi("top", p.form1.top);
+        form1.aggiungi("width", p.form1.width);
+        form1.aggiungi("height", p.form1.height);
+        return form1;
+    }
+    if (nome == "Form3") {
+        Json form3 = Json::oggetto();
+        form3.aggiungi("loaded", p.form3.caricata);
+        form3.aggiungi("shown", p.form3.mostrata);
+        form3.aggiungi("caption", utf8(p.form3.caption));
+        return form3;
+    }
+    if (nome == "controls") {
+        Json controlli = Json::oggetto();
+        for (const Finestra* f : {&p.form1, &p.form3})
+            for (const auto& c : f->controlli()) controlli.aggiungi(nomeCompleto(*c, p), controlloJson(*c, p));
+        return controlli;
+    }
+    if (nome == "vars") {
+        Json variabili = Json::oggetto();
+        perOgniVariabile(p.f1, [&](std::string_view n, const ValoreVariabile& valore) {
+            variabili.aggiungi(std::string(n), valoreJson(valore));
+        });
+        return variabili;
+    }
+    if (nome == "messages") {
+        Json::Array messaggi;
+        for (const auto& m : r.messaggi) messaggi.emplace_back(utf8(m));
+        return Json(std::move(messaggi));
+    }
+    if (nome == "printed") {
+        Json::Array pagine;
+        for (const auto& pagina : r.stampati) pagine.push_back(paginaJson(pagina));
+        return Json(std::move(pagine));
+    }
+    return std::nullopt;
+}
+
+Json statoJson(const Programma& p, const Registri& r) {
+    Json stato = Json::oggetto();
+    for (const char* nome : {"focus", "active", "Form1", "Form3", "controls", "vars", "messages", "printed"})
+        stato.aggiungi(nome, *campoStato(p, r, nome));
     return stato;
 }
 

@@ -5,13 +5,27 @@
 #include "programma.h"
 #include "stampante.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarsola {
 
-Json statoJson(const Programma& p, const std::vector<std::u16string>& messaggi,
-               const std::vector<StampanteRegistrata::Pagina>& stampati);
+// What the driver has recorded besides the program: message boxes and printed pages.
+struct Registri {
+    const std::vector<std::u16string>& messaggi;
+    const std::vector<StampanteRegistrata::Pagina>& stampati;
+};
+
+// The whole state, as dump writes it.
+Json statoJson(const Programma& p, const Registri& r);
+
+// Its parts, each built alone: a top-level field, a variable, a control's entry.
+std::optional<Json> campoStato(const Programma& p, const Registri& r, std::string_view nome);
+std::optional<Json> variabileJson(const Programma& p, std::string_view nome);
+const Controllo* trovaControllo(const Programma& p, std::string_view nome);  // NAME or Form3.NAME
+Json controlloJson(const Controllo& c, const Programma& p);
 
 // One printed page: {"ops": [...]} with its texts and lines in order.
 Json paginaJson(const StampanteRegistrata::Pagina& pagina);
