@@ -1,5 +1,6 @@
 #include "vista.h"
 
+#include "chiusura_x11.h"
 #include "testo.h"
 #include "widget.h"
 
@@ -166,6 +167,7 @@ VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip) : schermo_(schermo), pix
         return c && c->tipo == Tipo::Casella;
     });
     QCoreApplication::instance()->installEventFilter(filtroTasti_.get());
+    chiusuraX11_ = std::make_unique<ChiusuraX11>([this](WId w) { chiusuraDalWindowManager(w); });
     for (const auto& fin : schermo_.finestre()) {
         const Finestra& f = *fin;
         FinestraQt& q = finestre_[&f];
@@ -476,8 +478,20 @@ void VistaQt::messaggio(const std::u16string& testo) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), qtesto(testo), QMessageBox::Ok,
                     finestra(attiva ? *attiva : schermo_.principale()));
     box.setTextFormat(Qt::PlainText);
+    scatola_ = &box;
     box.exec();
+    scatola_ = nullptr;
     focusCambiato();  // the focus is back where it was before the box
+    // The main window was closed while the box was open: the box went first, the program
+    // ends as soon as the handler that showed it is over.
+    if (chiusuraRimandata_) QTimer::singleShot(0, this, [this] { schermo_.chiudi(schermo_.principale()); });
+}
+
+void VistaQt::chiusuraDalWindowManager(WId finestraNativa) {
+    QWidget* principale = finestra(schermo_.principale());
+    if (!scatola_ || !principale || principale->winId() != finestraNativa) return;
+    chiusuraRimandata_ = true;
+    scatola_->done(QMessageBox::Ok);
 }
 
 Finestra* VistaQt::finestraDi(QObject* oggetto) const {

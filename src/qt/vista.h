@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QMessageBox;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -61,10 +62,14 @@ private:
     bool tastiera(QKeyEvent* evento);
     bool mouse(Controllo& c, QObject* oggetto, QMouseEvent* evento);
     void incollaDa(int modo);
+    void chiusuraDalWindowManager(WId finestraNativa);
 
     Schermo& schermo_;
     double pixelPerTwip_;
     std::unique_ptr<QObject> filtroTasti_;  // held keys press once, application-wide
+    std::unique_ptr<class ChiusuraX11> chiusuraX11_;
+    QMessageBox* scatola_ = nullptr;  // the message box open now
+    bool chiusuraRimandata_ = false;
     // Declared first, destroyed last: the windows below still refer to them while they go.
     std::map<const Controllo*, QWidget*> widget_;
     std::map<const Controllo*, QAction*> azioni_;

@@ -156,7 +156,7 @@ def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, rit
     try:
         def origine():
             errori.seek(0)
-            trovata = re.search(r"origine=(\d+),(\d+)\n", errori.read())
+            trovata = re.search(r"origine=(\d+),(\d+) info=", errori.read())
             return (int(trovata.group(1)), int(trovata.group(2))) if trovata else None
         ox, oy = attendi(origine, "the main window")
         attendi(lambda: s.attiva() == TITOLO, "the main window to be active")
@@ -191,11 +191,14 @@ def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, rit
         attendi(lambda: s.attiva() not in (None, TITOLO, TITOLO_ERRORE), "the instructions box")
         s.x("xdotool", "key", "Return")
         attendi(lambda: s.attiva() == TITOLO, "the main window after the instructions")
+        time.sleep(0.3)
 
         s.x("setxkbmap", tastiera)
         scrivi(modello[:dove])
         s.x("xdotool", "key", *tasti_errore)
         attendi(lambda: s.attiva() == TITOLO_ERRORE, "the error window to open active")
+        # The window manager marks a window active a moment before the keyboard focus follows.
+        time.sleep(0.5)
         pila = s.finestre()
         if pila[-1] != TITOLO_ERRORE:
             raise Errore("the error window is not on top: %r" % pila)
@@ -206,6 +209,7 @@ def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, rit
         if ritorno == "click":
             clic("vuoto")
             attendi(lambda: s.attiva() == TITOLO, "the main window after a click on it")
+            time.sleep(0.3)
             pila = s.finestre()
             if pila[-1] != TITOLO or TITOLO_ERRORE not in pila:
                 raise Errore("the main window does not cover the open error window: %r" % pila)
@@ -214,6 +218,7 @@ def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, rit
             s.x("xdotool", "key", "Return" if ritorno == "enter" else "space")
             attendi(lambda: TITOLO_ERRORE not in s.finestre(), "chiudi to close the error window")
             attendi(lambda: s.attiva() == TITOLO, "the main window after chiudi")
+            time.sleep(0.3)
         scrivi(modello[dove:])
         s.x("xdotool", "type", "zz")  # after the last letter: nothing
         time.sleep(0.3)
@@ -237,6 +242,34 @@ def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, rit
           % (pulsante, tastiera, errato))
 
 
+def chiusura_con_scatola_aperta(s):
+    """The window manager's close of the main window while a message box is open: the box
+    goes, then the program ends, as it would after the box."""
+    s.x("setxkbmap", "us")
+    errori = tempfile.TemporaryFile(mode="w+")
+    prog = subprocess.Popen([s.programma], env=s.env, stdout=subprocess.DEVNULL, stderr=errori, text=True)
+    try:
+        def info():
+            errori.seek(0)
+            trovata = re.search(r"info=(\d+),(\d+)\n", errori.read())
+            return (trovata.group(1), trovata.group(2)) if trovata else None
+        x, y = attendi(info, "the main window")
+        attendi(lambda: s.attiva() == TITOLO, "the main window to be active")
+        s.x("xdotool", "mousemove", x, y, "click", "1")
+        attendi(lambda: s.attiva() not in (None, TITOLO, TITOLO_ERRORE), "the information box")
+        s.foto("chiusura-1-scatola")
+        s.x("wmctrl", "-c", TITOLO)
+        try:
+            prog.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Errore("closing the main window while a message box was open did not end the program")
+    finally:
+        if prog.poll() is None:
+            prog.kill()
+            prog.wait()
+    print("a close while a message box was open closed the box and ended the program")
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -251,7 +284,11 @@ def main():
     try:
         s.avvia_server()
         for lingua in LINGUE:
-            prova_lingua(s, *lingua)
+            try:
+                prova_lingua(s, *lingua)
+            except Errore as e:
+                raise Errore("%s: %s" % (lingua[0], e))
+        chiusura_con_scatola_aperta(s)
     except (Errore, subprocess.CalledProcessError, subprocess.TimeoutExpired) as e:
         print("FAILED: %s" % e)
         return 1

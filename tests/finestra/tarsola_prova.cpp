@@ -1,12 +1,14 @@
 // The real program in its real window, for the tests that drive it with real X events:
 // the random draws given as arguments come first, and when the window is closed the
 // model's state is written to standard output, one "name=value" a line. Where the
-// design's origin lands on the screen is written to standard error once it is shown.
+// design's origin and the info menu command land on the screen is written to standard
+// error once the window is shown.
 #include "applicazione.h"
 #include "testo.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <cstdlib>
@@ -24,8 +26,13 @@ int main(int argc, char** argv) {
     applicazione.avvia();
     // Where the design's origin lands on the screen, for the test to aim its clicks.
     QTimer::singleShot(300, [&] {
-        const QPoint o = applicazione.vista().principale()->centralWidget()->mapToGlobal(QPoint(0, 0));
-        std::cerr << "origine=" << o.x() << ',' << o.y() << std::endl;
+        QMainWindow* principale = applicazione.vista().principale();
+        const QPoint o = principale->centralWidget()->mapToGlobal(QPoint(0, 0));
+        const QPoint info = principale->menuBar()->mapToGlobal(
+            principale->menuBar()
+                ->actionGeometry(applicazione.vista().azione(applicazione.programma().f1.informazioni))
+                .center());
+        std::cerr << "origine=" << o.x() << ',' << o.y() << " info=" << info.x() << ',' << info.y() << std::endl;
     });
     const int esito = QApplication::exec();
     const Programma& p = applicazione.programma();
