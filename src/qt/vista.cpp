@@ -1,6 +1,7 @@
 #include "vista.h"
 
 #include "chiusura_x11.h"
+#include "tasti_tenuti.h"
 #include "testo.h"
 #include "widget.h"
 
@@ -116,50 +117,6 @@ void scriviCodici(Schermo& schermo, const QString& testo) {
 }
 
 }  // namespace
-
-// A key held down presses once: its repeats reach only the text boxes, where a held key
-// types on as everywhere. So a held Enter on Print prints one page, on AHEAD starts one
-// problem, and does not close the message box that the first press opened. The window
-// system may not mark every repeat as one (a repeat that lands in another window looks
-// new), so a key counts as held from its press to its release, wherever these land.
-class FiltroTastiTenuti : public QObject {
-public:
-    explicit FiltroTastiTenuti(std::function<bool(QObject*)> casella) : casella_(std::move(casella)) {}
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        const QEvent::Type tipo = evento->type();
-        if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::ShortcutOverride) return false;
-        auto* e = static_cast<QKeyEvent*>(evento);
-        // A key is its place on the keyboard: Shift+; gives "." when pressed, ";" when released.
-        const quint32 tasto = e->nativeScanCode() ? e->nativeScanCode() : static_cast<quint32>(e->key());
-        if (tipo == QEvent::KeyRelease) {
-            // A release counts wherever it lands, a window that no widget of ours has included.
-            if (!e->isAutoRepeat()) premuti_.erase(tasto);
-            return false;
-        }
-        // Widgets decide; the window that hands a key on to its widget does not.
-        if (!oggetto->isWidgetType()) return false;
-        // A press that a widget passes on to its parent comes here again: same event, same
-        // answer. (The address alone is no identity: the next press may be built where this was.)
-        const auto identita = std::tuple(static_cast<const QEvent*>(evento), e->timestamp(), tasto, tipo);
-        if (identita != ultimo_) {
-            ultimo_ = identita;
-            // Held: marked as a repeat, or pressed again with no release in between. A release
-            // lost elsewhere does not hold a key for ever: repeats come many times a second.
-            const auto prima = premuti_.find(tasto);
-            ultimoTenuto_ = e->isAutoRepeat() || (prima != premuti_.end() && e->timestamp() - prima->second < 1000);
-            if (tipo == QEvent::KeyPress) premuti_[tasto] = e->timestamp();
-        }
-        return ultimoTenuto_ && !casella_(oggetto);
-    }
-
-private:
-    std::function<bool(QObject*)> casella_;
-    std::map<quint32, quint64> premuti_;  // keys down, with the time of their last press
-    std::tuple<const QEvent*, quint64, quint32, QEvent::Type> ultimo_{};
-    bool ultimoTenuto_ = false;
-};
 
 VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip) : schermo_(schermo), pixelPerTwip_(pixelPerTwip) {
     filtroTasti_ = std::make_unique<FiltroTastiTenuti>([this](QObject* o) {
