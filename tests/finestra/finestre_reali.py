@@ -18,6 +18,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from attesa import Errore, attendi  # noqa: E402
+
 SALTATO = 77
 STRUMENTI = ["Xvfb", "openbox", "xdotool", "wmctrl", "setxkbmap", "xprop"]
 TITOLO = "Progetto Zelmora ** Tarsola addizione"
@@ -50,22 +53,9 @@ CENTRI = {
 }
 
 
-class Errore(Exception):
-    pass
-
 
 def esegui(*comando, **kw):
     return subprocess.run(list(comando), check=True, capture_output=True, text=True, **kw).stdout
-
-
-def attendi(condizione, cosa, secondi=20.0):
-    fine = time.time() + secondi
-    while time.time() < fine:
-        valore = condizione()
-        if valore:
-            return valore
-        time.sleep(0.05)
-    raise Errore("timed out waiting for " + cosa)
 
 
 class Sessione:

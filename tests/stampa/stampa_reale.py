@@ -24,6 +24,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from attesa import Errore, attendi  # noqa: E402
+
 SALTATO = 77
 PT_PER_CM = 72 / 2.54
 TOLLERANZA = 0.03  # cm
@@ -70,19 +73,6 @@ PPD = """*PPD-Adobe: "4.3"
 *PaperDimension A4/A4: "595 842"
 """
 
-
-class Errore(Exception):
-    pass
-
-
-def attendi(condizione, cosa, secondi=30.0):
-    fine = time.time() + secondi
-    while time.time() < fine:
-        valore = condizione()
-        if valore:
-            return valore
-        time.sleep(0.1)
-    raise Errore("timed out waiting for " + cosa)
 
 
 def maiuscolo(testo):
@@ -285,7 +275,7 @@ def con_cups(programma, clic=1):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
     try:
         attendi(lambda: subprocess.run(["lpstat", "-r"], env=env, capture_output=True, text=True).stdout
-                .startswith("scheduler is running"), "the scheduler")
+                .startswith("scheduler is running"), "the scheduler", 30)
         pdf = os.path.join(uscita, "scheda.pdf")
         subprocess.run([lpadmin, "-p", "tarsola", "-E", "-v", "file://" + pdf, "-P", ppd], env=env, check=True,
                        capture_output=True)
@@ -301,7 +291,7 @@ def con_cups(programma, clic=1):
             if os.path.isdir(os.path.join(casa, "Documents")):
                 raise Errore("a PDF was written although a printer was there")
         attendi(lambda: subprocess.run(["lpstat", "-o"], env=env, capture_output=True, text=True).stdout == ""
-                and os.path.exists(pdf) and os.path.getsize(pdf) > 0, "the job to be printed")
+                and os.path.exists(pdf) and os.path.getsize(pdf) > 0, "the job to be printed", 30)
         verifica_pagina(pdf, "COMitaliano", h)
     except Errore:
         log = os.path.join(radice, "log/error_log")
