@@ -1,5 +1,6 @@
 #include "numeri.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -26,11 +27,61 @@ double satura(double v) {
     return v;
 }
 
+// Reads a box's text one character at a time, passing over spaces, tabs and line feeds
+// as the number's reading does, without copying the text.
+class Lettore {
+public:
+    explicit Lettore(std::u16string_view testo) : testo_(testo) { salta(); }
+    bool fine() const { return i_ >= testo_.size(); }
+    char16_t guarda() const { return fine() ? u'\0' : testo_[i_]; }
+    void avanti() {
+        ++i_;
+        salta();
+    }
+    // Passes over a run of digits (and the blanks among them) in one tight loop; tells
+    // how many digits there were and whether any was not zero.
+    long long saltaCifre(bool& nonZero) {
+        long long quante = 0;
+        // Blocks of 16 plain digits first, in a loop the compiler can make wide.
+        constexpr std::size_t blocco = 16;
+        while (i_ + blocco <= testo_.size()) {
+            bool tutteCifre = true;
+            bool qualcunaNonZero = false;
+            for (std::size_t k = 0; k < blocco; ++k) {
+                const char16_t c = testo_[i_ + k];
+                tutteCifre &= static_cast<char16_t>(c - u'0') <= 9;
+                qualcunaNonZero |= c != u'0';
+            }
+            if (!tutteCifre) break;
+            nonZero = nonZero || qualcunaNonZero;
+            quante += blocco;
+            i_ += blocco;
+        }
+        for (; i_ < testo_.size(); ++i_) {
+            const char16_t c = testo_[i_];
+            if (c >= u'0' && c <= u'9') {
+                ++quante;
+                nonZero = nonZero || c != u'0';
+            } else if (c != u' ' && c != u'\t' && c != u'\n') {
+                break;
+            }
+        }
+        return quante;
+    }
+
+private:
+    void salta() {
+        while (i_ < testo_.size() && (testo_[i_] == u' ' || testo_[i_] == u'\t' || testo_[i_] == u'\n')) ++i_;
+    }
+    std::u16string_view testo_;
+    std::size_t i_ = 0;
+};
+
 // Digits in base 16 or 8, accumulated in a double so that any length stays finite.
-double leggiBase(std::u16string_view s, std::size_t i, int base) {
+double leggiBase(Lettore& l, int base) {
     double valore = 0;
-    for (; i < s.size(); ++i) {
-        const char16_t c = s[i];
+    for (; !l.fine(); l.avanti()) {
+        const char16_t c = l.guarda();
         int d = -1;
         if (cifra(c)) d = c - u'0';
         else if (base == 16 && c >= u'a' && c <= u'f') d = c - u'a' + 10;
@@ -41,89 +92,74 @@ double leggiBase(std::u16string_view s, std::size_t i, int base) {
     return valore;
 }
 
-// Roughly log10 of a well-formed decimal number ("-12.5e3" gives 5); enough to tell
-// a value too large for a double from one too small.
-long long grandezzaDecimale(const std::string& numero) {
-    long long grandezza = 0;
-    bool trovata = false;
-    const auto punto = numero.find('.');
-    const auto e = numero.find('e');
-    const std::size_t fineMantissa = e == std::string::npos ? numero.size() : e;
-    long long posizione = 0;  // digits seen before the point, counted down after it
-    for (std::size_t i = 0; i < fineMantissa && !trovata; ++i) {
-        const char c = numero[i];
-        if (c < '0' || c > '9') continue;
-        const bool primaDelPunto = punto == std::string::npos || i < punto;
-        if (c != '0') {
-            const long long cifrePrima = static_cast<long long>((punto == std::string::npos ? fineMantissa : punto));
-            grandezza = primaDelPunto ? cifrePrima - static_cast<long long>(i) : -posizione;
-            trovata = true;
-        } else if (!primaDelPunto) {
-            ++posizione;
-        }
-    }
-    if (e != std::string::npos) {
-        long long esponente = 0;
-        bool meno = false;
-        for (std::size_t i = e + 1; i < numero.size(); ++i) {
-            if (numero[i] == '-') meno = true;
-            else if (numero[i] >= '0' && numero[i] <= '9' && esponente < 1000000000)
-                esponente = esponente * 10 + (numero[i] - '0');
-        }
-        grandezza += meno ? -esponente : esponente;
-    }
-    return grandezza;
-}
-
 }  // namespace
 
 double valoreTesto(std::u16string_view testo) {
-    std::u16string s;
-    s.reserve(testo.size());
-    for (char16_t c : testo)
-        if (c != u' ' && c != u'\t' && c != u'\n') s.push_back(c);
-
-    if (s.size() >= 2 && s[0] == u'&') {
-        if (s[1] == u'H' || s[1] == u'h') return leggiBase(s, 2, 16);
-        if (s[1] == u'O' || s[1] == u'o') return leggiBase(s, 2, 8);
+    Lettore l(testo);
+    if (l.guarda() == u'&') {
+        l.avanti();
+        const char16_t base = l.guarda();
+        l.avanti();
+        if (base == u'H' || base == u'h') return leggiBase(l, 16);
+        if (base == u'O' || base == u'o') return leggiBase(l, 8);
         return 0;
     }
 
-    // Copy the number's own characters as ASCII, then let from_chars read it:
-    // it is exact, ignores the locale and reports a value out of range.
-    std::string numero;
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) numero.push_back(static_cast<char>(s[i++]));
+    // The decimal number is read as its significant digits and a power of ten. Past 800
+    // digits only whether any further digit is not zero can change how the value rounds,
+    // so a megabyte of digits costs one pass and no copy; from_chars then reads the short
+    // form exactly, whatever the locale.
+    constexpr std::size_t cifreTenute = 800;
+    bool negativo = false;
+    if (l.guarda() == u'+' || l.guarda() == u'-') {
+        negativo = l.guarda() == u'-';
+        l.avanti();
+    }
+    std::string mantissa;
+    long long potenza = 0;  // the value is mantissa * 10^potenza
+    bool resto = false;     // a digit not zero past the ones kept
     bool cifre = false;
-    for (; i < s.size() && cifra(s[i]); ++i, cifre = true) numero.push_back(static_cast<char>(s[i]));
-    if (i < s.size() && s[i] == u'.') {
-        numero.push_back('.');
-        for (++i; i < s.size() && cifra(s[i]); ++i, cifre = true) numero.push_back(static_cast<char>(s[i]));
+    auto cifraLetta = [&](char16_t c, bool dopoIlPunto) {
+        cifre = true;
+        if (!mantissa.empty() || c != u'0') mantissa.push_back(static_cast<char>(c));  // no leading zeros
+        if (dopoIlPunto) --potenza;
+    };
+    for (; cifra(l.guarda()) && mantissa.size() < cifreTenute; l.avanti()) cifraLetta(l.guarda(), false);
+    potenza += l.saltaCifre(resto);
+    if (l.guarda() == u'.') {
+        l.avanti();
+        for (; cifra(l.guarda()) && mantissa.size() < cifreTenute; l.avanti()) cifraLetta(l.guarda(), true);
+        l.saltaCifre(resto);
     }
     if (!cifre) return 0;
-    if (i < s.size() && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
-        std::size_t j = i + 1;
-        std::string esponente = "e";
-        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) esponente.push_back(static_cast<char>(s[j++]));
-        bool cifreEsponente = false;
-        for (; j < s.size() && cifra(s[j]); ++j, cifreEsponente = true) esponente.push_back(static_cast<char>(s[j]));
-        if (cifreEsponente) numero += esponente;
+    if (const char16_t e = l.guarda(); e == u'E' || e == u'e' || e == u'D' || e == u'd') {
+        l.avanti();
+        bool meno = false;
+        if (l.guarda() == u'+' || l.guarda() == u'-') {
+            meno = l.guarda() == u'-';
+            l.avanti();
+        }
+        long long esponente = 0;  // held below a billion: far past any double either way
+        for (; cifra(l.guarda()); l.avanti()) esponente = std::min(esponente * 10 + (l.guarda() - u'0'), 1000000000LL);
+        potenza += meno ? -esponente : esponente;
     }
-
-    const char* inizio = numero.data();
-    if (*inizio == '+') ++inizio;  // from_chars takes no plus sign
+    if (mantissa.empty()) return negativo ? -0.0 : 0.0;
+    if (resto) {
+        mantissa.push_back('1');
+        --potenza;
+    }
+    const std::string numero = mantissa + "e" + std::to_string(potenza);
     double valore = 0;
-    const auto [fine, errore] = std::from_chars(inizio, numero.data() + numero.size(), valore);
+    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), valore);
     (void)fine;
     if (errore == std::errc::result_out_of_range) {
-        // Out of range: the decimal magnitude tells an overflow (largest finite value,
-        // with the sign) from an underflow (zero).
-        const bool negativo = numero.front() == '-';
-        return grandezzaDecimale(numero) > 0
-                   ? (negativo ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max())
-                   : 0.0;
+        // Too large is the largest finite value, too small is zero; the digits before the
+        // point tell which.
+        const long long grandezza = static_cast<long long>(mantissa.size()) + potenza;
+        valore = grandezza > 0 ? std::numeric_limits<double>::max() : 0.0;
     }
-    return satura(valore);
+    valore = satura(valore);
+    return negativo ? -valore : valore;
 }
 
 std::int16_t arrotonda16(double valore) {

@@ -75,12 +75,13 @@ void Schermo::premiPulsante(Controllo& c) {
     }
 }
 
-void Schermo::modificaUtente(Controllo& c, std::u16string testo, int caret) {
-    if (testo == c.testo_) {
+void Schermo::modificaUtente(Controllo& c, std::size_t da, std::size_t quanti, std::u16string_view nuovo, int caret) {
+    // The box's text is changed in place: a key in a box that holds a megabyte copies nothing.
+    if (quanti == 0 && nuovo.empty()) {
         c.impostaCaret(caret);
         return;
     }
-    c.testo_ = std::move(testo);
+    c.testo_.replace(da, quanti, nuovo);
     c.caret_ = std::clamp(caret, 0, static_cast<int>(c.testo_.size()));
     // The view hears of the text once the change handling is over: a pasted megabyte that
     // the handling cuts back never reaches the widget.
@@ -92,11 +93,9 @@ void Schermo::modificaUtente(Controllo& c, std::u16string testo, int caret) {
     comunicaTesti();
 }
 
-void Schermo::inserisci(Controllo& c, std::u16string testo) {
+void Schermo::inserisci(Controllo& c, std::u16string_view testo) {
     const int caret = allineaCaret(c.testo_, c.caret_);
-    std::u16string nuovo = c.testo_;
-    nuovo.insert(static_cast<std::size_t>(caret), testo);
-    modificaUtente(c, std::move(nuovo), caret + static_cast<int>(testo.size()));
+    modificaUtente(c, static_cast<std::size_t>(caret), 0, testo, caret + static_cast<int>(testo.size()));
 }
 
 void Schermo::carattere(char32_t codice) {
@@ -142,16 +141,12 @@ void Schermo::tasto(Tasto t) {
             premi(8);
             const int p = allineaCaret(c->testo_, c->caret_);
             const int n = unitaPrima(c->testo_, p);
-            std::u16string nuovo = c->testo_;
-            nuovo.erase(static_cast<std::size_t>(p - n), static_cast<std::size_t>(n));
-            modificaUtente(*c, std::move(nuovo), p - n);
+            modificaUtente(*c, static_cast<std::size_t>(p - n), static_cast<std::size_t>(n), {}, p - n);
             break;
         }
         case Tasto::Delete: {
             const int n = unitaDopo(s, caret);
-            std::u16string nuovo = s;
-            nuovo.erase(static_cast<std::size_t>(caret), static_cast<std::size_t>(n));
-            modificaUtente(*c, std::move(nuovo), caret);
+            modificaUtente(*c, static_cast<std::size_t>(caret), static_cast<std::size_t>(n), {}, caret);
             break;
         }
         case Tasto::Enter:
@@ -183,7 +178,7 @@ void Schermo::incolla(const std::u16string& testo) {
             if (ch != 0x7F) pulito.push_back(ch);
         }
     }
-    if (!pulito.empty()) inserisci(*c, std::move(pulito));
+    if (!pulito.empty()) inserisci(*c, pulito);
 }
 
 void Schermo::caretUtente(int posizione) {

@@ -167,8 +167,8 @@ private:
     void impostaFocus(Finestra& f, Controllo* c);
     void focusIniziale(Finestra& f);
     void spostaTab(bool avanti);
-    void modificaUtente(Controllo& c, std::u16string testo, int caret);
-    void inserisci(Controllo& c, std::u16string testo);
+    void modificaUtente(Controllo& c, std::size_t da, std::size_t quanti, std::u16string_view nuovo, int caret);
+    void inserisci(Controllo& c, std::u16string_view testo);
     void premiPulsante(Controllo& c);
 
     int larghezzaSchermo_, altezzaSchermo_;

@@ -59,6 +59,24 @@ TEST(ValoreTesto, HugeInputsStayFinite) {
     EXPECT_DOUBLE_EQ(valoreTesto(utf16(std::string(5000, '0') + "7")), 7);
 }
 
+TEST(ValoreTesto, LongNumbersRoundAsTheirWholeDigitsSay) {
+    // 2^53 + 1 lies halfway between two doubles; a digit that is not zero, however far
+    // after it, tips it upwards, and the exact halfway goes to the even one.
+    const std::string mezzo = "9007199254740993";
+    const std::string zeri(3000, '0');
+    const std::pair<std::string, double> casi[] = {
+        {mezzo, 9007199254740992.0},
+        {mezzo + "." + zeri, 9007199254740992.0},
+        {mezzo + "." + zeri + "1", 9007199254740994.0},
+        {mezzo + zeri + "1E-3001", 9007199254740994.0},
+        {mezzo + zeri + "E-3000", 9007199254740992.0},
+        {"0." + zeri + "15E3002", 15},
+        {"-1" + zeri + "E-3000", -1},
+        {"1 " + std::string(2000, '2') + "E-1999", 12.222222222222222},
+    };
+    for (const auto& [testo, valore] : casi) EXPECT_DOUBLE_EQ(valoreTesto(utf16(testo)), valore) << testo.size();
+}
+
 TEST(Arrotonda, HalvesGoToTheEvenNeighbourAndLargeValuesSaturate) {
     const std::pair<double, std::int16_t> casi[] = {
         {2.5, 2},         {3.5, 4},         {-2.5, -2},       {-3.5, -4},         {2.4999, 2},

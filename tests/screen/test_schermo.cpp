@@ -216,6 +216,23 @@ TEST_F(Modello, PasteIsOneChangeWithNoKeyPress) {
     EXPECT_EQ(eventi, (std::vector<std::string>{"change casella 12"}));
 }
 
+TEST_F(Modello, KeysAndPastesEditABigBoxInPlace) {
+    // A box that holds a lot keeps its one buffer through keys and pastes: each edit
+    // changes the text where it stands instead of building a new copy of all of it.
+    schermo.click(casella);
+    casella.impostaTesto(u"");
+    schermo.incolla(std::u16string(100000, u'7'));
+    schermo.carattere(U'1');  // may grow the buffer once
+    schermo.tasto(Tasto::Left);
+    const char16_t* buffer = casella.testo().data();
+    for (auto passo : {+[](Schermo& s) { s.carattere(U'2'); }, +[](Schermo& s) { s.tasto(Tasto::Backspace); },
+                       +[](Schermo& s) { s.tasto(Tasto::Delete); }, +[](Schermo& s) { s.incolla(u"345"); },
+                       +[](Schermo& s) { s.tasto(Tasto::Home); }})
+        passo(schermo);
+    EXPECT_EQ(casella.testo().data(), buffer);
+    EXPECT_EQ(casella.testo(), std::u16string(100000, u'7') + u"345");
+}
+
 // What a view is told: the text of a box once an event is over, not every text it held.
 class Vista : public Osservatore {
 public:
