@@ -270,7 +270,7 @@ QWidget* VistaQt::crea(const Controllo& costante) {
                 w = t;
             } else {
                 auto* l = new QLineEdit(genitore);
-                // The box shows all the model holds, past the widget's usual 32767 characters.
+                // The widget never cuts what it is given (its usual limit is 32767 characters).
                 l->setMaxLength(std::numeric_limits<int>::max());
                 l->setTextMargins(0, 0, 0, 0);
                 l->setAlignment(k.centrato ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -356,8 +356,7 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
             else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(qtesto(c.testo()));
             else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(senzaMnemonico(c.testo()));
             else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                if (e->text() != qtesto(c.testo())) e->setText(qtesto(c.testo()));
-                e->setCursorPosition(c.caret());
+                mostraRiga(*e, c);
             } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
                 const QString testo = testoPerDocumento(testoVisibile(c));
                 if (t->toPlainText() != testo) {
@@ -379,7 +378,7 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
             break;
         case Proprieta::Caret:
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                e->setCursorPosition(c.caret());
+                mostraRiga(*e, c);
             } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
                 // Within an event the widget may still hold the text the event started from.
                 const int fine = t->document()->characterCount() - 1;
@@ -395,6 +394,32 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
         case Proprieta::Scala: w->update(); break;
         default: break;
     }
+}
+
+// A one-line box shows some 30 characters around its caret, yet its widget lays out the
+// whole text it is given again at every change: with a megabyte that takes a third of a
+// second a key. Past a length the widget is given a piece of the text around the caret,
+// which holds everything the box can show; the piece moves only when the caret nears
+// its edges, so the text does not jump while the child types.
+void VistaQt::mostraRiga(QLineEdit& e, const Controllo& c) {
+    constexpr int pezzo = 16384;
+    constexpr int margine = 1024;
+    const std::u16string& testo = c.testo();
+    const int lunghezza = static_cast<int>(testo.size());
+    const int caret = c.caret();
+    int& inizio = inizioRiga_[&c];
+    if (lunghezza <= pezzo) {
+        inizio = 0;
+    } else {
+        const bool vicinoAlBordo = (caret < inizio + margine && inizio > 0) ||
+                                   (caret > inizio + pezzo - margine && inizio + pezzo < lunghezza);
+        if (vicinoAlBordo || inizio + pezzo > lunghezza) inizio = std::clamp(caret - pezzo / 2, 0, lunghezza - pezzo);
+        inizio = allineaCaret(testo, inizio);  // never half of a surrogate pair
+    }
+    const int fine = lunghezza <= pezzo ? lunghezza : allineaCaret(testo, inizio + pezzo);
+    const QString visibile = QString::fromUtf16(testo.data() + inizio, fine - inizio);
+    if (e.text() != visibile) e.setText(visibile);
+    e.setCursorPosition(std::clamp(caret - inizio, 0, fine - inizio));
 }
 
 void VistaQt::finestraCambiata(const Finestra& f) {
@@ -487,16 +512,18 @@ bool VistaQt::mouse(Controllo& c, QObject* oggetto, QMouseEvent* e) {
     if (c.tipo == Tipo::Casella) {
         const bool medio = e->button() == Qt::MiddleButton;
         if (e->button() != Qt::LeftButton && !medio) return true;
+        // Where the child clicked, read from the text as it is shown now, before the click
+        // moves the caret (and with it the piece of a long line that is shown).
+        int posizione = 0;
+        if (auto* l = qobject_cast<QLineEdit*>(widget(c))) {
+            posizione = inizioRiga_[&c] + l->cursorPositionAt(e->position().toPoint());
+        } else if (auto* t = qobject_cast<QPlainTextEdit*>(widget(c))) {
+            const QPoint punto =
+                oggetto == t ? t->viewport()->mapFrom(t, e->position().toPoint()) : e->position().toPoint();
+            posizione = posizioneModello(c.testo(), t->cursorForPosition(punto).position());
+        }
         s.click(c);
         if (s.focus() == &c) {
-            int posizione = 0;
-            if (auto* l = qobject_cast<QLineEdit*>(widget(c))) {
-                posizione = l->cursorPositionAt(e->position().toPoint());
-            } else if (auto* t = qobject_cast<QPlainTextEdit*>(widget(c))) {
-                const QPoint punto =
-                    oggetto == t ? t->viewport()->mapFrom(t, e->position().toPoint()) : e->position().toPoint();
-                posizione = posizioneModello(c.testo(), t->cursorForPosition(punto).position());
-            }
             s.caretUtente(posizione);
             if (medio) incollaDa(QClipboard::Selection);
         }

@@ -5,6 +5,7 @@
 
 #include "schermo.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QObject>
 #include <QTimer>
@@ -57,6 +58,7 @@ private:
     QWidget* crea(const Controllo& c);
     void impila(const Finestra& f, const Controllo* contenitore);
     void sincronizza(const Controllo& c);
+    void mostraRiga(QLineEdit& e, const Controllo& c);
     int px(int twips) const;
     Finestra* finestraDi(QObject* oggetto) const;
     bool tastiera(QKeyEvent* evento);
@@ -76,6 +78,8 @@ private:
     std::map<const QObject*, Controllo*> controlloDi_;
     std::map<const Controllo*, std::unique_ptr<QTimer>> timer_;
     std::map<const Finestra*, FinestraQt> finestre_;
+    // Where the piece of a long one-line box's text that its widget holds begins.
+    std::map<const Controllo*, int> inizioRiga_;
 };
 
 }  // namespace tarsola

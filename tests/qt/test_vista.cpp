@@ -370,7 +370,8 @@ private Q_SLOTS:
         QCOMPARE(f_->ultimoTasto, std::int16_t(49));
     }
 
-    void aOneLineBoxShowsAllTheModelHolds() {
+    void aLongOneLineBoxShowsTheModelsTextAroundTheCaret() {
+        // Past the widget's 32767 characters, and past the piece of text the widget is given.
         risolvi();
         Schermo& s = app_->programma().schermo;
         s.click(f_->ZERO);
@@ -379,10 +380,35 @@ private Q_SLOTS:
         s.click(f_->avanzamento);
         s.carattere(U'0' + char32_t(f_->numero1));
         s.carattere(U'0' + char32_t(f_->numero2));
-        const std::u16string lungo(40000, u'7');
+        std::u16string lungo;
+        for (int i = 0; i < 40000; ++i) lungo += char16_t(u'0' + (i * 7 + i / 10) % 10);
         s.incolla(lungo);
-        QCOMPARE(f_->totale.testo().size(), lungo.size());
-        QCOMPARE(testo(f_->totale).size(), qsizetype(lungo.size()));
+        QCOMPARE(f_->totale.testo(), u"" + lungo);
+        auto* riga = qobject_cast<QLineEdit*>(w(f_->totale));
+        QVERIFY(riga);
+        // What the widget holds is the model's text just before the caret, whatever is seen.
+        auto attorno = [&] {
+            const std::u16string& m = f_->totale.testo();
+            const QString t = riga->text();
+            const int prima = std::min(riga->cursorPosition(), 200);
+            const auto da = static_cast<std::size_t>(f_->totale.caret() - prima);
+            return t.mid(riga->cursorPosition() - prima, 400) == QString::fromStdU16String(m.substr(da, 400));
+        };
+        QVERIFY(attorno());
+        s.tasto(Tasto::Home);
+        QCOMPARE(riga->cursorPosition(), 0);
+        QVERIFY(attorno());
+        for (int i = 0; i < 20000; ++i) s.tasto(Tasto::Right);
+        QVERIFY(attorno());
+        // A click in the widget puts the model's caret on the character the child sees there.
+        riga->resize(400, riga->height());
+        const QPoint punto(200, riga->height() / 2);
+        const QString sottoIlMouse = riga->text().mid(riga->cursorPositionAt(punto), 20);
+        QTest::mouseClick(riga, Qt::LeftButton, {}, punto);
+        QCOMPARE(QString::fromStdU16String(f_->totale.testo().substr(std::size_t(f_->totale.caret()), 20)),
+                 sottoIlMouse);
+        s.tasto(Tasto::End);
+        QVERIFY(riga->text().endsWith(QString::fromStdU16String(lungo.substr(lungo.size() - 400))));
     }
 
     void closingTheMainWindowEndsTheProgram() {
