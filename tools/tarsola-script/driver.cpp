@@ -1,0 +1,224 @@
+#include "driver.h"
+
+#include "testo.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+namespace tarsola {
+
+std::string citazione(std::string_view token) {
+    constexpr int massimo = 80;
+    std::string out;
+    int caratteri = 0;
+    std::size_t i = 0;
+    for (; i < token.size() && caratteri < massimo; ++i) {
+        const auto c = static_cast<unsigned char>(token[i]);
+        if ((c & 0xC0) != 0x80) ++caratteri;  // a UTF-8 character starts here
+        if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    // Finish a character cut in the middle, then say the token went on.
+    while (i < token.size() && (static_cast<unsigned char>(token[i]) & 0xC0) == 0x80) out.push_back(token[i++]);
+    if (i < token.size()) out += "...";
+    return out;
+}
+
+namespace {
+
+// The typed or pasted text after its escapes: \t, \n, \\ and \s stand for one key each.
+std::u16string senzaEscape(std::string_view testo) {
+    std::string grezzo;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] != '\\') {
+            grezzo.push_back(testo[i]);
+            continue;
+        }
+        if (++i >= testo.size()) throw ErroreRiga{"a backslash ends the text"};
+        switch (testo[i]) {
+            case 't': grezzo.push_back('\t'); break;
+            case 'n': grezzo.push_back('\n'); break;
+            case '\\': grezzo.push_back('\\'); break;
+            case 's': grezzo.push_back(' '); break;
+            default: throw ErroreRiga{"unknown escape " + citazione(testo.substr(i - 1, 2))};
+        }
+    }
+    return utf16(grezzo);
+}
+
+long long intero(std::string_view s, long long minimo, long long massimo) {
+    long long n = 0;
+    const auto [fine, errore] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (s.empty() || errore != std::errc() || fine != s.data() + s.size() || n < minimo || n > massimo)
+        throw ErroreRiga{"malformed number \"" + citazione(s) + "\""};
+    return n;
+}
+
+std::vector<std::string_view> parole(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i <= s.size()) {
+        const std::size_t j = s.find(' ', i);
+        const std::size_t fine = j == std::string_view::npos ? s.size() : j;
+        out.push_back(s.substr(i, fine - i));
+        if (j == std::string_view::npos) break;
+        i = j + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+Driver::Driver(std::ostream& risposte, Note note) : risposte_(risposte), note_(std::move(note)) {}
+
+void Driver::avvia(int larghezza, int altezza) {
+    programma_ = std::make_unique<Programma>(larghezza, altezza, casuale_);
+    programma_->schermo.impostaDialoghi(&dialoghi_);
+    programma_->f1.impostaStampante(&stampante_);
+    programma_->schermo.impostaNote(note_);
+    programma_->avvia();
+}
+
+Finestra* Driver::finestra(std::string_view nome) const {
+    if (nome == "Form1") return &programma_->form1;
+    if (nome == "Form3") return &programma_->form3;
+    return nullptr;
+}
+
+Controllo& Driver::controllo(std::string_view nome) const {
+    const Controllo* c = trovaControllo(*programma_, nome);
+    if (!c) throw ErroreRiga{"unknown control " + citazione(nome)};
+    return const_cast<Controllo&>(*c);
+}
+
+// Builds only what is asked for: a variable, a top-level field, a control's entry, or one
+// field of either (NAME.FIELD).
+void Driver::get(std::string_view percorso) const {
+    const Programma& p = *programma_;
+    std::optional<Json> valore = variabileJson(p, percorso);
+    if (!valore) valore = campoStato(p, registri(), percorso);
+    if (!valore)
+        if (const Controllo* c = trovaControllo(p, percorso)) valore = controlloJson(*c, p);
+    if (!valore) {
+        const auto punto = percorso.rfind('.');
+        if (punto != std::string_view::npos) {
+            const std::string_view nome = percorso.substr(0, punto), campo = percorso.substr(punto + 1);
+            std::optional<Json> padre;
+            if (nome == "vars") {
+                valore = variabileJson(p, campo);
+            } else if (nome == "controls") {
+                if (const Controllo* c = trovaControllo(p, campo)) valore = controlloJson(*c, p);
+            } else if (const Controllo* c = trovaControllo(p, nome)) {
+                padre = controlloJson(*c, p);
+            } else {
+                padre = campoStato(p, registri(), nome);
+            }
+            if (padre)
+                if (const Json* j = padre->campo(campo)) valore = *j;
+        }
+    }
+    if (!valore) throw ErroreRiga{"unknown control, variable or field " + citazione(percorso)};
+    risposte_ << valore->scrivi() << '\n';
+}
+
+bool Driver::esegui(std::string_view riga, bool prima) {
+    const auto spazio = riga.find(' ');
+    const std::string_view comando = riga.substr(0, spazio);
+    const std::string_view resto = spazio == std::string_view::npos ? std::string_view() : riga.substr(spazio + 1);
+    // type and paste take their text whole: it is never split into words.
+    const auto argomenti = comando == "type" || comando == "paste" ? std::vector<std::string_view>{} : parole(resto);
+    auto serve = [&](std::size_t n) {
+        if (spazio == std::string_view::npos || argomenti.size() != n)
+            throw ErroreRiga{std::string(comando) + " takes " + std::to_string(n) + " argument(s)"};
+    };
+
+    if (comando == "screen") {
+        if (!prima) throw ErroreRiga{"screen is allowed only as the first command"};
+        serve(2);
+        avvia(static_cast<int>(intero(argomenti[0], 1, 10'000'000)),
+              static_cast<int>(intero(argomenti[1], 1, 10'000'000)));
+        return true;
+    }
+    if (!programma_) avvia(28800, 16200);
+    Schermo& schermo = programma_->schermo;
+
+    if (comando == "click") {
+        serve(1);
+        if (Finestra* f = finestra(argomenti[0])) schermo.clickFinestra(*f);
+        else schermo.click(controllo(argomenti[0]));
+    } else if (comando == "type" || comando == "paste") {
+        if (spazio == std::string_view::npos) throw ErroreRiga{std::string(comando) + " needs a text"};
+        const std::u16string testo = senzaEscape(resto);
+        if (comando == "type") {
+            for (const char32_t c : codici(testo)) {
+                if (schermo.terminato()) break;
+                schermo.carattere(c);
+            }
+        } else {
+            schermo.incolla(testo);
+        }
+    } else if (comando == "key") {
+        serve(1);
+        static const std::pair<std::string_view, Tasto> tasti[] = {
+            {"Backspace", Tasto::Backspace},
+            {"Delete", Tasto::Delete},
+            {"Enter", Tasto::Enter},
+            {"Escape", Tasto::Escape},
+            {"Tab", Tasto::Tab},
+            {"Space", Tasto::Space},
+            {"Left", Tasto::Left},
+            {"Right", Tasto::Right},
+            {"Home", Tasto::Home},
+            {"End", Tasto::End},
+        };
+        std::optional<Tasto> t;
+        for (const auto& [nome, tasto] : tasti)
+            if (nome == argomenti[0]) t = tasto;
+        if (!t) throw ErroreRiga{"unknown key " + citazione(argomenti[0])};
+        schermo.tasto(*t);
+    } else if (comando == "caret") {
+        serve(1);
+        schermo.caretUtente(static_cast<int>(intero(argomenti[0], 0, 1'000'000'000)));
+    } else if (comando == "tick") {
+        long long n = 1;
+        if (spazio != std::string_view::npos) {
+            serve(1);
+            n = intero(argomenti[0], 0, 1'000'000'000);
+        }
+        for (long long i = 0; i < n; ++i) schermo.tick(programma_->f1.Timer1);
+    } else if (comando == "draws") {
+        if (spazio == std::string_view::npos || resto.empty()) throw ErroreRiga{"draws needs at least one value"};
+        std::vector<double> valori;
+        for (const auto a : argomenti) {
+            double r = 0;
+            const auto [fine, errore] = std::from_chars(a.data(), a.data() + a.size(), r);
+            if (a.empty() || errore != std::errc() || fine != a.data() + a.size() || !(r >= 0 && r < 1))
+                throw ErroreRiga{"a draw must be a real in [0, 1): \"" + citazione(a) + "\""};
+            valori.push_back(r);
+        }
+        for (const double r : valori) casuale_.accoda(r);
+    } else if (comando == "close") {
+        serve(1);
+        Finestra* f = finestra(argomenti[0]);
+        if (!f) throw ErroreRiga{"close takes Form1 or Form3"};
+        schermo.chiudi(*f);
+    } else if (comando == "get") {
+        serve(1);
+        get(argomenti[0]);
+    } else if (comando == "dump") {
+        if (spazio != std::string_view::npos) serve(0);
+        risposte_ << statoJson(*programma_, registri()).scrivi() << '\n';
+    } else {
+        throw ErroreRiga{"unknown command " + citazione(comando)};
+    }
+    return !schermo.terminato();
+}
+
+}  // namespace tarsola
