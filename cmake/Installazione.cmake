@@ -1,0 +1,67 @@
+# Installing the program the way a desktop expects it, and a Debian package of it
+# (cmake --build BUILD --target package).
+include(GNUInstallDirs)
+
+set(TARSOLA_ID org.zelmora.TarsolaAddizione)
+set(TARSOLA_SCREENSHOT "https://example.org/tarsola-addizione/schermata.png" CACHE STRING
+    "Address of the screenshot named in the AppStream metainfo")
+set(TARSOLA_MANUTENTORE "Progetto Zelmora <tarsola@zelmora.invalid>" CACHE STRING
+    "Maintainer of the Debian package, as Name <address>")
+set(TARSOLA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/tarsola)
+
+# Texts that go into XML are escaped.
+set(TARSOLA_AUTORE_XML "${TARSOLA_AUTORE}")
+foreach(coppia "&;&amp;" "<;&lt;" ">;&gt;")
+  list(GET coppia 0 da)
+  list(GET coppia 1 a)
+  string(REPLACE "${da}" "${a}" TARSOLA_AUTORE_XML "${TARSOLA_AUTORE_XML}")
+endforeach()
+
+set(dati ${CMAKE_CURRENT_BINARY_DIR}/dati)
+configure_file(data/${TARSOLA_ID}.metainfo.xml.in ${dati}/${TARSOLA_ID}.metainfo.xml @ONLY)
+configure_file(data/tarsola.1 ${dati}/tarsola.1 @ONLY)
+configure_file(data/debian/changelog ${dati}/changelog @ONLY)
+
+# The manual page and the changelog are compressed as Debian wants them: best
+# compression, no name or time stamp inside.
+find_program(GZIP gzip REQUIRED)
+foreach(file tarsola.1 changelog)
+  add_custom_command(OUTPUT ${dati}/${file}.gz
+                     COMMAND ${GZIP} -9n -c ${dati}/${file} > ${dati}/${file}.gz
+                     DEPENDS ${dati}/${file} VERBATIM)
+endforeach()
+add_custom_target(tarsola_dati ALL DEPENDS ${dati}/tarsola.1.gz ${dati}/changelog.gz)
+
+install(TARGETS tarsola RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/${TARSOLA_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${dati}/${TARSOLA_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES data/icons/${TARSOLA_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(lato 16 22 24 32 48 64 128 256)
+  install(FILES data/icons/hicolor/${lato}x${lato}/${TARSOLA_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${lato}x${lato}/apps)
+endforeach()
+install(FILES ${dati}/tarsola.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES README.md data/debian/copyright ${dati}/changelog.gz DESTINATION ${TARSOLA_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarsola)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "addition and careful copying for young children")
+set(CPACK_PACKAGE_DESCRIPTION "Tarsola addizione opens one full-screen window in which a child picks one
+of four interface languages (Italian, French, English, Spanish) and a level,
+counts two rows of bars, types the two quantities and their total, and
+watches the problem statement being written. The child then copies the
+statement letter by letter: every slip is counted, shown in a small error
+window and undone. A one-page worksheet of the problem can be printed.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARSOLA_MANUTENTORE}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's window-system plugins and the font with every accented letter the program shows
+# are loaded at run time, so no library dependency names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
