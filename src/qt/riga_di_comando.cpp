@@ -86,6 +86,12 @@ std::optional<int> primaDellaFinestra(int argc, char** argv) {
         parser.process(app);  // prints and exits
         return 0;
     }
+    // On a Wayland desktop the program runs through XWayland unless the user chooses
+    // otherwise: only there can it place its window at the screen's corner and bring the
+    // error window forward.
+    const bool scelta =
+        valoreOpzione(argc, argv, "platform") || (std::getenv("QT_QPA_PLATFORM") && *std::getenv("QT_QPA_PLATFORM"));
+    if (!scelta) setenv("QT_QPA_PLATFORM", "xcb", 1);
     if (piattaforma(argc, argv) != "xcb") return std::nullopt;
     const std::optional<std::string> display = valoreOpzione(argc, argv, "display");
     const char* nome = display ? display->c_str() : std::getenv("DISPLAY");

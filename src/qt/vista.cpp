@@ -38,7 +38,10 @@ QString senzaMnemonico(const std::u16string& testo) { return qtesto(testo).repla
 
 void coloraTesto(QWidget* w, const Controllo& c) {
     QPalette tavolozza = w->palette();
+    // A text box the layout gives no colour is an editable box's colour, enabled or not.
+    const QColor base = tavolozza.color(QPalette::Active, QPalette::Base);
     for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (!c.sfondo && c.tipo == Tipo::Casella) tavolozza.setColor(gruppo, QPalette::Base, base);
         if (c.sfondo) {
             tavolozza.setColor(gruppo, QPalette::Base, qcolore(*c.sfondo));
             tavolozza.setColor(gruppo, QPalette::Button, qcolore(*c.sfondo));
@@ -171,14 +174,22 @@ VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip) : schermo_(schermo), pix
     }
     schermo_.impostaOsservatore(this);
     schermo_.impostaDialoghi(this);
+    // The focus frame follows the keyboard onto any control, in either window.
+    corniceFocus_ = std::make_unique<CorniceFocus>();
+    seguiFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        const Controllo* c = ora ? controlloDi(ora) : nullptr;
+        corniceFocus_->segui(c ? widget(*c) : nullptr);
+    });
 }
 
 VistaQt::~VistaQt() {
+    disconnect(seguiFocus_);
     QCoreApplication::instance()->removeEventFilter(filtroTasti_.get());
     schermo_.impostaOsservatore(nullptr);
     schermo_.impostaDialoghi(nullptr);
     for (auto& [f, q] : finestre_) q.alto->removeEventFilter(this);
-    finestre_.clear();  // the widgets go while the maps that name them are still there
+    corniceFocus_.reset();  // it may lie in one of the windows
+    finestre_.clear();      // the widgets go while the maps that name them are still there
 }
 
 int VistaQt::px(int twips) const { return static_cast<int>(std::lround(twips * pixelPerTwip_)); }
@@ -210,13 +221,40 @@ QTimer* VistaQt::timer(const Controllo& c) const {
     return it == timer_.end() ? nullptr : it->second.get();
 }
 
+// The keyboard's way into the menu bar (F10, or Alt alone): the first command that can be
+// used is highlighted; the arrows move, Enter or Space runs one, Escape goes back.
+void VistaQt::apriMenu() {
+    QMainWindow* m =
+        qobject_cast<QMainWindow*>(finestra(schermo_.attiva() ? *schermo_.attiva() : schermo_.principale()));
+    if (!m || !m->isVisible()) return;  // the active window has no menu bar
+    QMenuBar* barra = m->menuBar();
+    for (QAction* a : barra->actions()) {
+        if (a->isEnabled() && a->isVisible()) {
+            barra->setActiveAction(a);
+            break;
+        }
+    }
+    barra->setFocus(Qt::MenuBarFocusReason);
+}
+
+void VistaQt::chiudiMenu() {
+    for (auto& [f, q] : finestre_)
+        if (auto* m = qobject_cast<QMainWindow*>(q.alto.get()); m && m->menuBar()->hasFocus())
+            m->menuBar()->setActiveAction(nullptr);
+    focusCambiato();
+}
+
 void VistaQt::costruisciMenu(const Finestra& f) {
     auto* barra = qobject_cast<QMainWindow*>(finestra(f))->menuBar();
+    barra->installEventFilter(this);
     for (const auto& c : f.controlli()) {
         Controllo& k = *c;
         if (k.tipo != Tipo::Menu) continue;
         QAction* a = barra->addAction(senzaMnemonico(k.testo()));
-        connect(a, &QAction::triggered, this, [this, &k] { schermo_.click(k); });
+        connect(a, &QAction::triggered, this, [this, &k] {
+            schermo_.click(k);
+            chiudiMenu();  // the keys go back where the program has its focus
+        });
         azioni_[&k] = a;
         sincronizza(k);
     }
@@ -242,7 +280,7 @@ QWidget* VistaQt::crea(const Controllo& costante) {
     QWidget* w = nullptr;
     switch (k.tipo) {
         case Tipo::Pulsante: {
-            auto* b = new PulsanteWidget(genitore);
+            auto* b = new QPushButton(genitore);
             b->setAutoDefault(false);
             connect(b, &QPushButton::clicked, this, [this, &k] { schermo_.click(k); });
             w = b;
@@ -272,7 +310,8 @@ QWidget* VistaQt::crea(const Controllo& costante) {
                 auto* l = new QLineEdit(genitore);
                 // The widget never cuts what it is given (its usual limit is 32767 characters).
                 l->setMaxLength(std::numeric_limits<int>::max());
-                l->setTextMargins(0, 0, 0, 0);
+                // The digits keep a little room from the box's edge.
+                l->setTextMargins(std::max(2, px(30)), 0, std::max(2, px(30)), 0);
                 l->setAlignment(k.centrato ? Qt::AlignHCenter : Qt::AlignLeft);
                 w = l;
             }
@@ -557,10 +596,30 @@ bool VistaQt::eventFilter(QObject* oggetto, QEvent* evento) {
             }
             return false;
         }
-        case QEvent::KeyPress:
+        case QEvent::KeyPress: {
+            auto* e = static_cast<QKeyEvent*>(evento);
+            if (qobject_cast<QMenuBar*>(oggetto)) {
+                // Escape or F10 leave the menu bar; its own keys move along it.
+                if (e->key() != Qt::Key_Escape && e->key() != Qt::Key_F10) return false;
+                chiudiMenu();
+                return true;
+            }
             if (!finestraDi(oggetto)) return false;
-            return tastiera(static_cast<QKeyEvent*>(evento));
-        case QEvent::KeyRelease: return finestraDi(oggetto) != nullptr;
+            altDaSolo_ = e->key() == Qt::Key_Alt && e->modifiers() == Qt::AltModifier;
+            if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier) {
+                apriMenu();
+                return true;
+            }
+            return tastiera(e);
+        }
+        case QEvent::KeyRelease: {
+            if (qobject_cast<QMenuBar*>(oggetto)) return false;
+            // Alt pressed and let go alone opens the menu bar, as on most desktops.
+            const bool alt = static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Alt && altDaSolo_;
+            altDaSolo_ = false;
+            if (alt && finestraDi(oggetto)) apriMenu();
+            return finestraDi(oggetto) != nullptr;
+        }
         case QEvent::InputMethod:
             // Accented letters from an input method or a compose sequence, as typed characters.
             scriviCodici(s, static_cast<QInputMethodEvent*>(evento)->commitString());

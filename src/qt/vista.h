@@ -64,14 +64,19 @@ private:
     bool tastiera(QKeyEvent* evento);
     bool mouse(Controllo& c, QObject* oggetto, QMouseEvent* evento);
     void incollaDa(int modo);
+    void apriMenu();
+    void chiudiMenu();
     void chiusuraDalWindowManager(WId finestraNativa);
 
     Schermo& schermo_;
     double pixelPerTwip_;
     std::unique_ptr<QObject> filtroTasti_;  // held keys press once, application-wide
     std::unique_ptr<class ChiusuraX11> chiusuraX11_;
+    std::unique_ptr<class CorniceFocus> corniceFocus_;
+    QMetaObject::Connection seguiFocus_;
     QMessageBox* scatola_ = nullptr;  // the message box open now
     bool chiusuraRimandata_ = false;
+    bool altDaSolo_ = false;  // Alt is down and no other key came since
     // Declared first, destroyed last: the windows below still refer to them while they go.
     std::map<const Controllo*, QWidget*> widget_;
     std::map<const Controllo*, QAction*> azioni_;

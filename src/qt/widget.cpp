@@ -1,5 +1,6 @@
 #include "widget.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace tarsola {
@@ -25,12 +26,54 @@ QString testoPerDocumento(const std::u16string& testo) {
     return s;
 }
 
-void PulsanteWidget::paintEvent(QPaintEvent* evento) {
-    QPushButton::paintEvent(evento);
-    if (!hasFocus()) return;
+CorniceFocus::CorniceFocus() {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void CorniceFocus::segui(QWidget* bersaglio) {
+    if (bersaglio_ == bersaglio) return colloca();
+    if (bersaglio_) bersaglio_->removeEventFilter(this);
+    bersaglio_ = bersaglio;
+    if (bersaglio_) bersaglio_->installEventFilter(this);
+    colloca();
+}
+
+void CorniceFocus::colloca() {
+    if (!bersaglio_ || !bersaglio_->isVisible() || !bersaglio_->parentWidget()) {
+        hide();
+        return;
+    }
+    if (parentWidget() != bersaglio_->parentWidget()) setParent(bersaglio_->parentWidget());
+    setGeometry(bersaglio_->geometry().adjusted(-spessore, -spessore, spessore, spessore));
+    raise();
+    show();
+}
+
+bool CorniceFocus::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == bersaglio_) {
+        switch (evento->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ParentChange: colloca(); break;
+            default: break;
+        }
+    }
+    return false;
+}
+
+void CorniceFocus::paintEvent(QPaintEvent*) {
+    // A dark line with a light one inside it shows on any background.
     QPainter pittore(this);
-    pittore.setPen(QPen(palette().color(QPalette::Highlight), 3));
-    pittore.drawRect(rect().adjusted(2, 2, -2, -2));
+    const QRectF fuori = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    pittore.setPen(QPen(QColor(0, 40, 160), 3));
+    pittore.drawRect(fuori);
+    pittore.setPen(QPen(QColor(255, 255, 255), 1));
+    pittore.drawRect(fuori.adjusted(2, 2, -2, -2));
 }
 
 FiguraWidget::FiguraWidget(const Controllo& controllo, QWidget* genitore) : QFrame(genitore), controllo_(controllo) {

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 
@@ -19,13 +20,22 @@ QFont carattereQt(const Carattere& c);
 // The text of a multi-line box as a text document holds it, each CR LF one line break.
 QString testoPerDocumento(const std::u16string& testo);
 
-// A command button whose focus shows as a thick frame a child can see from afar.
-class PulsanteWidget : public QPushButton {
+// The frame that shows where the keyboard is: a thick line around the focused control,
+// whatever kind it is and whatever its colours. It lies over the control's neighbours,
+// takes no clicks, and follows the control when it moves or goes.
+class CorniceFocus : public QWidget {
 public:
-    using QPushButton::QPushButton;
+    CorniceFocus();
+    void segui(QWidget* bersaglio);  // null: no control is framed
+    static constexpr int spessore = 4;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void colloca();
+    QPointer<QWidget> bersaglio_;
 };
 
 // A picture: filled boxes in its own coordinate system, over its background.

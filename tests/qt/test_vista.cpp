@@ -1,7 +1,9 @@
 // The real window on the offscreen platform: its widgets follow the model, and input
 // reaches the model as the model's own operations.
 #include "applicazione.h"
+#include "lingue.h"
 #include "risolvi.h"
+#include "widget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +42,16 @@ class TestVista : public QObject {
         if (auto* t = qobject_cast<QPlainTextEdit*>(x)) return t->toPlainText();
         if (auto* g = qobject_cast<QGroupBox*>(x)) return g->title();
         return {};
+    }
+
+    // The focus frame: a visible child of the widget's parent that encloses the widget.
+    bool incorniciato(const Controllo& c) {
+        QWidget* x = w(c);
+        if (!x || !x->parentWidget()) return false;
+        for (QObject* o : x->parentWidget()->children())
+            if (auto* k = dynamic_cast<CorniceFocus*>(o); k && k->isVisible())
+                return k->geometry().contains(x->geometry()) && k->geometry() != x->geometry();
+        return false;
     }
 
     // Solves a problem through the model, so that the exercise's widgets exist.
@@ -242,6 +255,11 @@ private Q_SLOTS:
                          standard.color(QPalette::Active, QPalette::Text),
                      c->nome.c_str());
         }
+        // Nor does a box the layout gives no colour turn grey when it is disabled: the
+        // first number, disabled once right, still stands on an editable box's colour.
+        QVERIFY(!f_->numeroG1.abilitato());
+        QCOMPARE(w(f_->numeroG1)->palette().color(QPalette::Disabled, QPalette::Base),
+                 standard.color(QPalette::Active, QPalette::Base));
         QVERIFY(w(f_->controlla) == nullptr || w(f_->controlla)->palette().color(QPalette::Button) ==
                                                    QApplication::palette(w(f_->controlla)).color(QPalette::Button));
     }
@@ -278,6 +296,7 @@ private Q_SLOTS:
         QCOMPARE(s.attiva(), &f3.finestra);
         QTRY_COMPARE(QApplication::activeWindow(), errore);
         QCOMPARE(QApplication::focusWidget(), w(f3.chiudi));
+        QVERIFY(incorniciato(f3.chiudi));  // the error window shows its focus the same way
         QCOMPARE(testo(f3.Text1), modello.left(4) + QStringLiteral("x"));
         QVERIFY(!w(f3.Text1)->isEnabled());  // the child can neither edit nor select it
         QCOMPARE(testo(f_->storia2), modello.left(4));
@@ -409,6 +428,50 @@ private Q_SLOTS:
                  sottoIlMouse);
         s.tasto(Tasto::End);
         QVERIFY(riga->text().endsWith(QString::fromStdU16String(lungo.substr(lungo.size() - 400))));
+    }
+
+    void theFocusFrameFollowsTheKeyboardOntoEveryKindOfControl() {
+        Schermo& s = app_->programma().schermo;
+        QVERIFY(incorniciato(f_->COMitaliano));  // a button
+        s.click(f_->COMitaliano);
+        for (int i = 0; i < 20 && (!s.focus() || s.focus()->tipo != Tipo::Opzione); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(s.focus() && s.focus()->tipo == Tipo::Opzione);
+        QVERIFY(incorniciato(*s.focus()));  // an option
+        s.click(f_->Option4);
+        s.click(f_->avanzamento);
+        QVERIFY(incorniciato(f_->numeroG1));  // a text box
+        // Tab walks onto the pictures too, where a frame is all that shows the focus.
+        for (int i = 0; i < 20 && s.focus() != &f_->Picture1 && s.focus() != &f_->Picture2; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(s.focus() == &f_->Picture1 || s.focus() == &f_->Picture2);
+        QVERIFY(incorniciato(*s.focus()));
+    }
+
+    void theMenuBarOpensFromTheKeyboard() {
+        Schermo& s = app_->programma().schermo;
+        s.click(f_->COMitaliano);
+        s.click(f_->ZERO);  // the menu's languages can be chosen now
+        QMainWindow* finestra = app_->vista().principale();
+        QMenuBar* barra = finestra->menuBar();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QVERIFY(barra->hasFocus());
+        QCOMPARE(barra->activeAction(), app_->vista().azione(f_->italianosi));
+        QTest::keyClick(barra, Qt::Key_Right);
+        QCOMPARE(barra->activeAction(), app_->vista().azione(f_->francesesi));
+        const auto prima = f_->scelteLingua;
+        QTest::keyClick(barra, Qt::Key_Return);
+        QCOMPARE(f_->scelteLingua, prima + 1);
+        QCOMPARE(f_->testoLivello, std::u16string(lingua(IdLingua::Francese).testi.livello));
+        QVERIFY(!barra->hasFocus());  // the keys are back where the program has its focus
+        // Alt pressed and let go alone opens it too; Escape goes back.
+        s.click(f_->ZERO);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
+        QVERIFY(barra->hasFocus());
+        QTest::keyClick(barra, Qt::Key_Escape);
+        QVERIFY(!barra->hasFocus());
+        QCOMPARE(f_->scelteLingua, prima + 1);
     }
 
     void closingTheMainWindowEndsTheProgram() {
