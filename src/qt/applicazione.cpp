@@ -1,11 +1,15 @@
 #include "applicazione.h"
 
+#include "layout.h"
+#include "misura.h"
 #include "riga_di_comando.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <cmath>
@@ -13,19 +17,36 @@
 namespace tarsola {
 
 namespace {
-constexpr double twipPerPollice = 1440;
+
+// The main window's client area before it is shown: the screen less a title bar and a
+// menu bar of the usual height. Once shown, the real area sets the scale.
+QSize areaStimata(const QScreen* schermo) {
+    const QSize dimensione = schermo ? schermo->geometry().size() : QSize(1920, 1080);
+    const int titolo = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+    const int menu = QFontMetrics(QApplication::font()).height() + 10;
+    return {dimensione.width(), dimensione.height() - titolo - menu};
 }
 
-Applicazione::Applicazione(FonteCasuale* casuale) {
+}  // namespace
+
+Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale) {
     QScreen* schermo = QGuiApplication::primaryScreen();
-    const double dpi = schermo && schermo->logicalDotsPerInchX() > 0 ? schermo->logicalDotsPerInchX() : 96;
-    const double twipPerPixel = twipPerPollice / dpi;
+    // The design fills the screen: as many pixels a twip as let everything it places fit
+    // below the title bar and the menu bar, or 15 twips a pixel when asked for its own size.
+    const QSize area = areaStimata(schermo);
+    const double pixelPerTwip = dimensioneOriginale
+                                    ? pixelPerTwipOriginale
+                                    : pixelPerTwipCheEntra(area.width(), area.height(), estensione(layoutForm1));
     const QSize dimensione = schermo ? schermo->geometry().size() : QSize(1920, 1080);
-    programma_ = std::make_unique<Programma>(static_cast<int>(std::lround(dimensione.width() * twipPerPixel)),
-                                             static_cast<int>(std::lround(dimensione.height() * twipPerPixel)),
+    programma_ = std::make_unique<Programma>(static_cast<int>(std::lround(dimensione.width() / pixelPerTwip)),
+                                             static_cast<int>(std::lround(dimensione.height() / pixelPerTwip)),
                                              casuale ? *casuale : diSistema_);
     programma_->f1.impostaStampante(&stampante_);
-    vista_ = std::make_unique<VistaQt>(programma_->schermo, 1 / twipPerPixel);
+    vista_ = std::make_unique<VistaQt>(programma_->schermo, pixelPerTwip, !dimensioneOriginale);
+    // When the screen changes size the window follows it, and the design is scaled again.
+    if (schermo)
+        QObject::connect(schermo, &QScreen::geometryChanged, vista_.get(),
+                         [this] { vista_->finestraCambiata(programma_->schermo.principale()); });
 }
 
 void preparaToolkit() {
@@ -50,7 +71,7 @@ int eseguiFinestra(int argc, char** argv) {
     QCommandLineParser parser;  // Qt has taken its own options out by now
     preparaOpzioni(parser);
     parser.process(app);
-    Applicazione applicazione;
+    Applicazione applicazione(nullptr, parser.isSet(QStringLiteral("original-size")));
     applicazione.avvia();
     return QApplication::exec();
 }

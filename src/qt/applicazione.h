@@ -12,9 +12,11 @@ namespace tarsola {
 
 class Applicazione {
 public:
-    // Needs a QApplication. The screen's size and logical resolution size the model. The
-    // random source is the system's unless another is given (tests queue their draws).
-    explicit Applicazione(FonteCasuale* casuale = nullptr);
+    // Needs a QApplication. The design is drawn as large as fits the screen, or at its own
+    // size (15 twips a pixel) with dimensioneOriginale; the model's screen is the real
+    // one in twips at that scale. The random source is the system's unless another is
+    // given (tests queue their draws).
+    explicit Applicazione(FonteCasuale* casuale = nullptr, bool dimensioneOriginale = false);
     void avvia() { programma_->avvia(); }
 
     Programma& programma() { return *programma_; }

@@ -64,6 +64,11 @@ void preparaOpzioni(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("original-size"),
+                           QCoreApplication::translate("tarsola",
+                                                       "Draw the window's contents at their original size (15 twips a "
+                                                       "pixel) instead of as large as the screen allows.")));
     for (const char* nome : opzioniQtConValore) {
         QCommandLineOption o(QString::fromLatin1(nome), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);

@@ -1,6 +1,7 @@
 #include "vista.h"
 
 #include "chiusura_x11.h"
+#include "misura.h"
 #include "tasti_tenuti.h"
 #include "testo.h"
 #include "widget.h"
@@ -20,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <cmath>
@@ -68,8 +71,8 @@ QString captionPulsante(const QPushButton& b, const std::u16string& testo) {
 }
 
 // A statement longer than its box is shown in a smaller size, so the child reads it whole.
-void adattaCarattere(QPlainTextEdit& t, const Controllo& c) {
-    QFont f = carattereQt(c.carattere);
+void adattaCarattere(QPlainTextEdit& t, const Controllo& c, double pixelPerTwip) {
+    QFont f = carattereQt(c.carattere, pixelPerTwip);
     // A text of thousands of characters cannot fit at any size: it keeps the layout's
     // size and wraps, and measuring it again and again would only freeze the window.
     constexpr qsizetype piuLungoDaAdattare = 2000;
@@ -80,7 +83,9 @@ void adattaCarattere(QPlainTextEdit& t, const Controllo& c) {
     const int margine = 2 * static_cast<int>(t.document()->documentMargin()) + 2;
     const QRect area = t.contentsRect();
     const QString testo = t.toPlainText();
-    for (double punti = c.carattere.punti; punti >= 8; punti -= 0.5) {
+    const double inizio = f.pointSizeF();
+    const double passo = inizio / c.carattere.punti;  // a model point at this scale
+    for (double punti = inizio; punti >= 8 * passo; punti -= passo / 2) {
         f.setPointSizeF(punti);
         const QRect necessario =
             QFontMetrics(f).boundingRect(QRect(0, 0, area.width() - margine, 1 << 20), Qt::TextWordWrap, testo);
@@ -121,7 +126,8 @@ void scriviCodici(Schermo& schermo, const QString& testo) {
 
 }  // namespace
 
-VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip) : schermo_(schermo), pixelPerTwip_(pixelPerTwip) {
+VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip, bool riempi)
+    : schermo_(schermo), pixelPerTwip_(pixelPerTwip), riempi_(riempi) {
     filtroTasti_ = std::make_unique<FiltroTastiTenuti>([this](QObject* o) {
         const Controllo* c = controlloDi(o);
         return c && c->tipo == Tipo::Casella;
@@ -156,7 +162,7 @@ VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip) : schermo_(schermo), pix
             q.area->setPalette(sfondo);
             q.area->setAutoFillBackground(true);
         }
-        q.area->setFont(carattereQt(f.layout().carattere));
+        q.area->setFont(carattereQt(f.layout().carattere, pixelPerTwip_));
         q.area->setAttribute(Qt::WA_InputMethodEnabled);
 
         for (const auto& c : f.controlli()) {
@@ -193,6 +199,38 @@ VistaQt::~VistaQt() {
 }
 
 int VistaQt::px(int twips) const { return static_cast<int>(std::lround(twips * pixelPerTwip_)); }
+
+// Size, place and font of a control's widget at the present scale.
+void VistaQt::misura(const Controllo& k, QWidget& w) {
+    w.setFont(carattereQt(k.carattere, pixelPerTwip_));
+    w.setGeometry(px(k.left), px(k.top), px(k.width), px(k.height));
+    // The digits keep a little room from the box's edge.
+    if (auto* l = qobject_cast<QLineEdit*>(&w)) l->setTextMargins(std::max(2, px(30)), 0, std::max(2, px(30)), 0);
+}
+
+// The design drawn again at another scale: every widget, font and window but the main one,
+// which stays on the whole screen.
+void VistaQt::riscala(double pixelPerTwip) {
+    pixelPerTwip_ = pixelPerTwip;
+    for (auto& [f, q] : finestre_) {
+        q.area->setFont(carattereQt(f->layout().carattere, pixelPerTwip_));
+        for (const auto& c : f->controlli()) {
+            QWidget* w = widget(*c);
+            if (!w) continue;
+            misura(*c, *w);
+            if (auto* t = qobject_cast<QPlainTextEdit*>(w)) adattaCarattere(*t, *c, pixelPerTwip_);
+            else controlloCambiato(*c, Proprieta::Testo);  // a tall button's caption depends on its size
+        }
+        if (f != &schermo_.principale()) finestraCambiata(*f);
+    }
+}
+
+// The main window's client area has its size: the design is drawn as large as fits it.
+void VistaQt::adattaAllArea(QSize area) {
+    if (!riempi_ || area.isEmpty()) return;
+    const double nuova = pixelPerTwipCheEntra(area.width(), area.height(), estensione(schermo_.principale().layout()));
+    if (std::abs(nuova - pixelPerTwip_) > 1e-6) riscala(nuova);
+}
 
 QWidget* VistaQt::finestra(const Finestra& f) const {
     const auto it = finestre_.find(&f);
@@ -310,8 +348,6 @@ QWidget* VistaQt::crea(const Controllo& costante) {
                 auto* l = new QLineEdit(genitore);
                 // The widget never cuts what it is given (its usual limit is 32767 characters).
                 l->setMaxLength(std::numeric_limits<int>::max());
-                // The digits keep a little room from the box's edge.
-                l->setTextMargins(std::max(2, px(30)), 0, std::max(2, px(30)), 0);
                 l->setAlignment(k.centrato ? Qt::AlignHCenter : Qt::AlignLeft);
                 w = l;
             }
@@ -336,9 +372,8 @@ QWidget* VistaQt::crea(const Controllo& costante) {
         default: return nullptr;
     }
     w->setObjectName(QString::fromStdString(k.nome));
-    w->setFont(carattereQt(k.carattere));
     if (k.tipo == Tipo::Pulsante && k.sfondo) coloraTesto(w, k);
-    w->setGeometry(px(k.left), px(k.top), px(k.width), px(k.height));
+    misura(k, *w);
     w->setFocusPolicy(Qt::NoFocus);  // the model decides where the focus is
     w->installEventFilter(this);
     widget_[&k] = w;
@@ -400,7 +435,7 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
                 const QString testo = testoPerDocumento(testoVisibile(c));
                 if (t->toPlainText() != testo) {
                     t->setPlainText(testo);
-                    adattaCarattere(*t, c);
+                    adattaCarattere(*t, c, pixelPerTwip_);
                 }
                 controlloCambiato(c, Proprieta::Caret);
             }
@@ -468,8 +503,15 @@ void VistaQt::finestraCambiata(const Finestra& f) {
     if (f.width > 0 && f.height > 0) {
         // The model sets the outer size: take the frame that the window system adds away.
         const QSize cornice = alto->frameGeometry().size() - alto->size();
-        alto->move(px(f.left), px(f.top));
-        alto->resize(px(f.width) - cornice.width(), px(f.height) - cornice.height());
+        QRect esterno(px(f.left), px(f.top), px(f.width), px(f.height));
+        // A window as large as the model's screen covers the real one exactly, whatever
+        // the scale the design is drawn at.
+        const QScreen* schermo = alto->screen();
+        if (schermo && f.left <= 0 && f.top <= 0 && f.left + f.width >= schermo_.larghezzaSchermo() &&
+            f.top + f.height >= schermo_.altezzaSchermo())
+            esterno = schermo->geometry();
+        alto->move(esterno.topLeft());
+        alto->resize(esterno.width() - cornice.width(), esterno.height() - cornice.height());
     }
     if (f.mostrata) creaVisibili(f);
     if (f.mostrata && !alto->isVisible()) alto->show();
@@ -499,6 +541,7 @@ void VistaQt::messaggio(const std::u16string& testo) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), qtesto(testo), QMessageBox::Ok,
                     finestra(attiva ? *attiva : schermo_.principale()));
     box.setTextFormat(Qt::PlainText);
+    box.setFont(carattereQt(schermo_.principale().layout().carattere, pixelPerTwip_));  // the same scale
     scatola_ = &box;
     box.exec();
     scatola_ = nullptr;
@@ -596,6 +639,10 @@ bool VistaQt::eventFilter(QObject* oggetto, QEvent* evento) {
             }
             return false;
         }
+        case QEvent::Resize:
+            if (Finestra* f = finestraDi(oggetto); f == &schermo_.principale() && oggetto == finestre_.at(f).area)
+                adattaAllArea(static_cast<QResizeEvent*>(evento)->size());
+            return false;
         case QEvent::KeyPress: {
             auto* e = static_cast<QKeyEvent*>(evento);
             if (qobject_cast<QMenuBar*>(oggetto)) {

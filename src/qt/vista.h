@@ -23,7 +23,10 @@ namespace tarsola {
 class VistaQt : public QObject, public Osservatore, public Dialoghi {
 public:
     // The model's twips become pixelPerTwip pixels each.
-    VistaQt(Schermo& schermo, double pixelPerTwip);
+    // The design is drawn at pixelPerTwip; with riempi, as large as fits the main window's
+    // client area whenever that changes size.
+    VistaQt(Schermo& schermo, double pixelPerTwip, bool riempi = false);
+    double pixelPerTwip() const { return pixelPerTwip_; }
     ~VistaQt() override;
 
     // The top-level window of a model window: a QMainWindow for one with a menu bar.
@@ -59,6 +62,9 @@ private:
     void impila(const Finestra& f, const Controllo* contenitore);
     void sincronizza(const Controllo& c);
     void mostraRiga(QLineEdit& e, const Controllo& c);
+    void misura(const Controllo& k, QWidget& w);
+    void riscala(double pixelPerTwip);
+    void adattaAllArea(QSize area);
     int px(int twips) const;
     Finestra* finestraDi(QObject* oggetto) const;
     bool tastiera(QKeyEvent* evento);
@@ -70,6 +76,7 @@ private:
 
     Schermo& schermo_;
     double pixelPerTwip_;
+    bool riempi_;
     std::unique_ptr<QObject> filtroTasti_;  // held keys press once, application-wide
     std::unique_ptr<class ChiusuraX11> chiusuraX11_;
     std::unique_ptr<class CorniceFocus> corniceFocus_;

@@ -1,7 +1,9 @@
 #include "widget.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 namespace tarsola {
 
@@ -9,11 +11,13 @@ QString qtesto(const std::u16string& testo) { return QString::fromStdU16String(t
 
 std::u16string testoModello(const QString& testo) { return testo.toStdU16String(); }
 
-QFont carattereQt(const Carattere& c) {
+QFont carattereQt(const Carattere& c, double pixelPerTwip) {
     QFont f;
     f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(c.punti);
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    const double dpi = schermo && schermo->logicalDotsPerInchY() > 0 ? schermo->logicalDotsPerInchY() : 96;
+    f.setPointSizeF(c.punti * 20 * pixelPerTwip * 72 / dpi);
     f.setBold(c.grassetto);
     f.setUnderline(c.sottolineato);
     return f;

@@ -14,8 +14,10 @@ namespace tarsola {
 QString qtesto(const std::u16string& testo);
 std::u16string testoModello(const QString& testo);
 
-// "MS Sans Serif" at the given size, on an installed sans-serif face.
-QFont carattereQt(const Carattere& c);
+// "MS Sans Serif" at the given size, on an installed sans-serif face, as large as the
+// design drawn at pixelPerTwip makes it (a point is 20 twips), whatever the screen's dots
+// per inch.
+QFont carattereQt(const Carattere& c, double pixelPerTwip);
 
 // The text of a multi-line box as a text document holds it, each CR LF one line break.
 QString testoPerDocumento(const std::u16string& testo);

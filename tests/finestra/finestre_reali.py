@@ -146,14 +146,14 @@ def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, rit
     try:
         def origine():
             errori.seek(0)
-            trovata = re.search(r"origine=(\d+),(\d+) info=", errori.read())
-            return (int(trovata.group(1)), int(trovata.group(2))) if trovata else None
-        ox, oy = attendi(origine, "the main window")
+            trovata = re.search(r"origine=(\d+),(\d+) info=\S+ scala=([0-9.e-]+)", errori.read())
+            return (int(trovata.group(1)), int(trovata.group(2)), float(trovata.group(3))) if trovata else None
+        ox, oy, scala = attendi(origine, "the main window")
         attendi(lambda: s.attiva() == TITOLO, "the main window to be active")
 
         def clic(nome):
             tx, ty = CENTRI[nome]
-            s.x("xdotool", "mousemove", str(ox + tx // 15), str(oy + ty // 15), "click", "1")
+            s.x("xdotool", "mousemove", str(ox + round(tx * scala)), str(oy + round(ty * scala)), "click", "1")
             time.sleep(0.25)
 
         def scrivi(testo):
@@ -241,7 +241,7 @@ def chiusura_con_scatola_aperta(s):
     try:
         def info():
             errori.seek(0)
-            trovata = re.search(r"info=(\d+),(\d+)\n", errori.read())
+            trovata = re.search(r"info=(\d+),(\d+) ", errori.read())
             return (trovata.group(1), trovata.group(2)) if trovata else None
         x, y = attendi(info, "the main window")
         attendi(lambda: s.attiva() == TITOLO, "the main window to be active")

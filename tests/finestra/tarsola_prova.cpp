@@ -1,8 +1,8 @@
 // The real program in its real window, for the tests that drive it with real X events:
 // the random draws given as arguments come first, and when the window is closed the
 // model's state is written to standard output, one "name=value" a line. Where the
-// design's origin and the info menu command land on the screen is written to standard
-// error once the window is shown.
+// design's origin and the info menu command land on the screen, and the pixels a twip the
+// design is drawn at, are written to standard error once the window is shown.
 #include "applicazione.h"
 #include "testo.h"
 
@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
             principale->menuBar()
                 ->actionGeometry(applicazione.vista().azione(applicazione.programma().f1.informazioni))
                 .center());
-        std::cerr << "origine=" << o.x() << ',' << o.y() << " info=" << info.x() << ',' << info.y() << std::endl;
+        std::cerr << "origine=" << o.x() << ',' << o.y() << " info=" << info.x() << ',' << info.y()
+                  << " scala=" << applicazione.vista().pixelPerTwip() << std::endl;
     });
     const int esito = QApplication::exec();
     const Programma& p = applicazione.programma();

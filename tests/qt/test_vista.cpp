@@ -1,7 +1,9 @@
 // The real window on the offscreen platform: its widgets follow the model, and input
 // reaches the model as the model's own operations.
 #include "applicazione.h"
+#include "layout.h"
 #include "lingue.h"
+#include "misura.h"
 #include "risolvi.h"
 #include "widget.h"
 
@@ -59,7 +61,7 @@ class TestVista : public QObject {
 
 private Q_SLOTS:
     void init() {
-        app_ = std::make_unique<Applicazione>();
+        app_ = std::make_unique<Applicazione>(nullptr, true);  // the design's own size
         app_->avvia();
         f_ = &app_->programma().f1;
         QVERIFY(QTest::qWaitForWindowExposed(app_->vista().principale()));
@@ -472,6 +474,34 @@ private Q_SLOTS:
         QTest::keyClick(barra, Qt::Key_Escape);
         QVERIFY(!barra->hasFocus());
         QCOMPARE(f_->scelteLingua, prima + 1);
+    }
+
+    void theDesignFillsTheWindowAndFollowsItsSize() {
+        app_.reset();
+        app_ = std::make_unique<Applicazione>();  // as large as fits
+        app_->avvia();
+        f_ = &app_->programma().f1;
+        QMainWindow* finestra = app_->vista().principale();
+        QVERIFY(QTest::qWaitForWindowExposed(finestra));
+        for (const auto& c : app_->programma().form1.controlli())  // every control on screen
+            if (c->tipo != Tipo::Timer && c->tipo != Tipo::Menu) c->mostra();
+        const Estensione e = estensione(layoutForm1);
+        for (const QSize area : {QSize(1200, 700), QSize(700, 900), QSize(2400, 1500)}) {
+            finestra->centralWidget()->resize(area);
+            const double scala = app_->vista().pixelPerTwip();
+            QCOMPARE(scala, std::min(double(area.width()) / e.larghezza, double(area.height()) / e.altezza));
+            // Everything the design places lies inside the area, and reaches its edge one way.
+            QRect unione;
+            for (const auto& c : app_->programma().form1.controlli())
+                if (QWidget* x = w(*c); x && x->isVisible())
+                    unione |= QRect(x->mapTo(finestra->centralWidget(), QPoint(0, 0)), x->size());
+            QVERIFY(QRect(QPoint(0, 0), area).contains(unione));
+            QVERIFY(area.width() - unione.right() <= 2 || area.height() - unione.bottom() <= 2);
+            // Places and fonts follow the same scale.
+            QCOMPARE(w(f_->controlla)->geometry().left(), int(std::lround(f_->controlla.left * scala)));
+            const QFontInfo carattere(w(f_->storia)->font());
+            QVERIFY(std::abs(carattere.pixelSize() - f_->storia.carattere.punti * 20 * scala) <= 1.5);
+        }
     }
 
     void closingTheMainWindowEndsTheProgram() {
