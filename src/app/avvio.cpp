@@ -1,10 +1,12 @@
 // Start-up, the one-second clock and the two information commands.
 #include "form1.h"
+#include "lingue.h"
 #include "numeri.h"
 
 namespace tarsola {
 
 void Form1::Form_Load() {
+    nominaControlli(lingua(IdLingua::Italiano).nomi);  // Italian before any choice
     schermo_.impostaWidth(finestra, schermo_.larghezzaSchermo());
     schermo_.impostaHeight(finestra, schermo_.altezzaSchermo());
     schermo_.impostaLeft(finestra, 0);

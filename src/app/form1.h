@@ -14,6 +14,7 @@ namespace tarsola {
 
 struct TestiLingua;
 struct Lingua;
+struct NomiAccessibili;
 class Form3;
 class Stampante;
 
@@ -170,6 +171,7 @@ private:
     void caricaTesti(const TestiLingua& testi);
     void caricaParole(const Lingua& l);
     void caricaLingua(const Lingua& l);
+    void nominaControlli(const NomiAccessibili& nomi);
     void scegliLinguaConPulsante(const Lingua& l);
     void scegliLinguaDalMenu(const Lingua& l);
     void scegliLivello(std::int16_t livello);
@@ -179,6 +181,7 @@ private:
     FonteCasuale& casuale_;
     Stampante* stampante_ = nullptr;
     Informazioni info_;
+    const NomiAccessibili* nomi_ = nullptr;  // the interface language's, once loaded
 };
 
 }  // namespace tarsola

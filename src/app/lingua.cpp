@@ -46,6 +46,19 @@ void Form1::caricaLingua(const Lingua& l) {
     caricaTesti(l.testi);
     ScriviCaption();
     caricaParole(l);
+    nominaControlli(l.nomi);
+}
+
+// The names a screen reader says for the boxes, in the interface's language.
+void Form1::nominaControlli(const NomiAccessibili& nomi) {
+    nomi_ = &nomi;
+    const std::pair<Controllo*, const char16_t*> tabella[] = {
+        {&numeroG1, nomi.primoNumero},  {&numeroG2, nomi.secondoNumero}, {&totale, nomi.totale},
+        {&storia, nomi.enunciato},      {&storia2, nomi.copia},          {&parte1, nomi.primoOggetto},
+        {&parte2, nomi.secondoOggetto}, {&qualita1, nomi.primaQualita},  {&qualita2, nomi.secondaQualita},
+        {&insieme, nomi.oggettoTotale}, {&Text1, nomi.primaParte},       {&Text2, nomi.secondaParte},
+    };
+    for (const auto& [controllo, nome] : tabella) controllo->impostaNomeAccessibile(nome);
 }
 
 void Form1::siItaliano() { caricaLingua(lingua(IdLingua::Italiano)); }

@@ -14,6 +14,8 @@ Form3::Form3(Schermo& schermo, Finestra& f, const Modulo1& modulo)
 void Form3::Form_Load() {
     errore.impostaCaption(modulo_.testoOsservaErrore + testoNumero(modulo_.numeroErrori));
     Text1.impostaTesto(modulo_.testoCopiato);
+    // A screen reader says the heading, then the wrong copy the box holds.
+    Text1.impostaNomeAccessibile(errore.testo());
 }
 
 // Unloaded, the window is discarded: the next error loads it afresh.

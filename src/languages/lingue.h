@@ -34,6 +34,26 @@ struct TestiLingua {
 
 extern const TestiLingua testiItaliano, testiFrancese, testiInglese, testiSpagnolo;
 
+// What a screen reader calls the controls whose caption does not say what they are.
+struct NomiAccessibili {
+    const char16_t* primoNumero;     // numeroG1
+    const char16_t* secondoNumero;   // numeroG2
+    const char16_t* totale;          // totale
+    const char16_t* enunciato;       // storia
+    const char16_t* copia;           // storia2
+    const char16_t* primoOggetto;    // parte1
+    const char16_t* secondoOggetto;  // parte2
+    const char16_t* primaQualita;    // qualita1
+    const char16_t* secondaQualita;  // qualita2
+    const char16_t* oggettoTotale;   // insieme
+    const char16_t* primaParte;      // Text1
+    const char16_t* secondaParte;    // Text2
+    const char16_t* barre;           // after the count of bars on a picture
+    const char16_t* barreCoperte;    // a picture under its HOME box
+};
+
+extern const NomiAccessibili nomiItaliano, nomiFrancese, nomiInglese, nomiSpagnolo;
+
 // Eight groups of three: a plural noun, its first quality, its second quality.
 using ListaParole = std::array<const char16_t*, 24>;
 extern const ListaParole listaItaliano, listaFrancese, listaInglese, listaSpagnolo;
@@ -43,6 +63,7 @@ extern const ListaParole listaItaliano, listaFrancese, listaInglese, listaSpagno
 struct Lingua {
     const TestiLingua& testi;
     const ListaParole& parole;
+    const NomiAccessibili& nomi;
     bool menuRicaricaParole;  // the menu command loads the word list again
     bool menuMostraLivello;   // the menu command shows the level label
 };
@@ -51,11 +72,11 @@ enum class IdLingua { Italiano, Francese, Inglese, Spagnolo };
 
 // The four languages side by side.
 inline const std::array<Lingua, 4> lingue{{
-    //  texts          word list      menu: list  menu: level label
-    {testiItaliano, listaItaliano, false, true},
-    {testiFrancese, listaFrancese, true, false},
-    {testiInglese, listaInglese, false, false},
-    {testiSpagnolo, listaSpagnolo, false, false},
+    //  texts          word list      screen reader   menu: list  menu: level label
+    {testiItaliano, listaItaliano, nomiItaliano, false, true},
+    {testiFrancese, listaFrancese, nomiFrancese, true, false},
+    {testiInglese, listaInglese, nomiInglese, false, false},
+    {testiSpagnolo, listaSpagnolo, nomiSpagnolo, false, false},
 }};
 
 inline const Lingua& lingua(IdLingua id) { return lingue[static_cast<std::size_t>(id)]; }

@@ -108,4 +108,27 @@ const TestiLingua testiSpagnolo{
     u"No se pudo imprimir la ficha ni guardarla en un archivo.",
 };
 
+// clang-format off
+const NomiAccessibili nomiItaliano{
+    u"primo numero", u"secondo numero", u"totale", u"problema", u"la tua copia",
+    u"primo oggetto", u"secondo oggetto", u"prima qualità", u"seconda qualità", u"oggetto del totale",
+    u"prima parte", u"seconda parte", u"barre", u"barre coperte",
+};
+const NomiAccessibili nomiFrancese{
+    u"premier nombre", u"deuxième nombre", u"total", u"problème", u"ta copie",
+    u"premier objet", u"deuxième objet", u"première qualité", u"deuxième qualité", u"objet du total",
+    u"première partie", u"deuxième partie", u"barres", u"barres cachées",
+};
+const NomiAccessibili nomiInglese{
+    u"first number", u"second number", u"total", u"problem", u"your copy",
+    u"first object", u"second object", u"first quality", u"second quality", u"object of the total",
+    u"first part", u"second part", u"bars", u"bars covered",
+};
+const NomiAccessibili nomiSpagnolo{
+    u"primer número", u"segundo número", u"total", u"problema", u"tu copia",
+    u"primer objeto", u"segundo objeto", u"primera cualidad", u"segunda cualidad", u"objeto del total",
+    u"primera parte", u"segunda parte", u"barras", u"barras tapadas",
+};
+// clang-format on
+
 }  // namespace tarsola

@@ -6,6 +6,7 @@
 #include "testo.h"
 #include "widget.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -128,6 +129,7 @@ void scriviCodici(Schermo& schermo, const QString& testo) {
 
 VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip, bool riempi)
     : schermo_(schermo), pixelPerTwip_(pixelPerTwip), riempi_(riempi) {
+    QAccessible::installFactory(accessibileDi);
     filtroTasti_ = std::make_unique<FiltroTastiTenuti>([this](QObject* o) {
         const Controllo* c = controlloDi(o);
         return c && c->tipo == Tipo::Casella;
@@ -196,6 +198,15 @@ VistaQt::~VistaQt() {
     for (auto& [f, q] : finestre_) q.alto->removeEventFilter(this);
     corniceFocus_.reset();  // it may lie in one of the windows
     finestre_.clear();      // the widgets go while the maps that name them are still there
+}
+
+// What a screen reader says a control is: the name the program gave it, or else its
+// caption as written (a tall button's letters one a line are still one word).
+void VistaQt::nomina(const Controllo& c, QWidget& w) {
+    QString nome = qtesto(c.nomeAccessibile());
+    if (nome.isEmpty() && (c.tipo == Tipo::Pulsante || c.tipo == Tipo::Opzione || c.tipo == Tipo::Etichetta))
+        nome = qtesto(c.testo()).trimmed();
+    if (w.accessibleName() != nome) w.setAccessibleName(nome);  // tells a screen reader of the change
 }
 
 int VistaQt::px(int twips) const { return static_cast<int>(std::lround(twips * pixelPerTwip_)); }
@@ -327,7 +338,9 @@ QWidget* VistaQt::crea(const Controllo& costante) {
         case Tipo::Opzione: {
             auto* r = new QRadioButton(genitore);
             r->setAutoExclusive(false);
-            connect(r, &QRadioButton::clicked, this, [this, &k] {
+            // Any toggle but the model's own is a click: the mouse's, or a screen reader's
+            // Toggle action, which never emits clicked.
+            connect(r, &QRadioButton::toggled, this, [this, &k] {
                 schermo_.click(k);
                 sincronizza(k);  // the button shows the model's selection, not its own
             });
@@ -368,7 +381,12 @@ QWidget* VistaQt::crea(const Controllo& costante) {
             break;
         }
         case Tipo::Cornice: w = new QGroupBox(genitore); break;
-        case Tipo::Figura: w = new FiguraWidget(k, genitore); break;
+        case Tipo::Figura: {
+            auto* figura = new FiguraWidget(k, genitore);
+            figura->premuta = [this, &k] { schermo_.click(k); };  // a screen reader's Press
+            w = figura;
+            break;
+        }
         default: return nullptr;
     }
     w->setObjectName(QString::fromStdString(k.nome));
@@ -401,7 +419,7 @@ void VistaQt::sincronizza(const Controllo& c) {
         return;
     }
     for (Proprieta p : {Proprieta::Testo, Proprieta::Visibile, Proprieta::Abilitato, Proprieta::Caret,
-                        Proprieta::Selezione, Proprieta::Disegno})
+                        Proprieta::Selezione, Proprieta::Disegno, Proprieta::NomeAccessibile})
         controlloCambiato(c, p);
 }
 
@@ -433,13 +451,21 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
                 mostraRiga(*e, c);
             } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
                 const QString testo = testoPerDocumento(testoVisibile(c));
-                if (t->toPlainText() != testo) {
+                const QString prima = t->toPlainText();
+                if (prima != testo) {
                     t->setPlainText(testo);
                     adattaCarattere(*t, c, pixelPerTwip_);
+                    // A screen reader hears of the new statement or copy.
+                    if (QAccessible::isActive()) {
+                        QAccessibleTextUpdateEvent cambio(t, 0, prima, testo);
+                        QAccessible::updateAccessibility(&cambio);
+                    }
                 }
                 controlloCambiato(c, Proprieta::Caret);
             }
+            nomina(c, *w);
             break;
+        case Proprieta::NomeAccessibile: nomina(c, *w); break;
         case Proprieta::Visibile:
             w->setVisible(c.visibile());
             if (c.tipo == Tipo::Cornice && c.visibile())
@@ -462,7 +488,10 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
             }
             break;
         case Proprieta::Selezione:
-            if (auto* r = qobject_cast<QRadioButton*>(w)) r->setChecked(c.selezionato());
+            if (auto* r = qobject_cast<QRadioButton*>(w)) {
+                const QSignalBlocker muto(r);  // the model's own selection is no click
+                r->setChecked(c.selezionato());
+            }
             break;
         case Proprieta::Disegno:
         case Proprieta::Scala: w->update(); break;

@@ -63,6 +63,7 @@ private:
     void sincronizza(const Controllo& c);
     void mostraRiga(QLineEdit& e, const Controllo& c);
     void misura(const Controllo& k, QWidget& w);
+    void nomina(const Controllo& c, QWidget& w);
     void riscala(double pixelPerTwip);
     void adattaAllArea(QSize area);
     int px(int twips) const;

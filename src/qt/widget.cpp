@@ -1,8 +1,10 @@
 #include "widget.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 
 namespace tarsola {
@@ -101,6 +103,44 @@ void FiguraWidget::paintEvent(QPaintEvent* evento) {
         const QRectF riquadro = QRectF(QPointF(x(r.x1), y(r.y1)), QPointF(x(r.x2), y(r.y2))).normalized();
         pittore.fillRect(riquadro, colore);  // filled: solid bars are easier to count
     }
+}
+
+namespace {
+
+class FiguraAccessibile : public QAccessibleWidget {
+public:
+    explicit FiguraAccessibile(FiguraWidget* figura) : QAccessibleWidget(figura, QAccessible::Graphic) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& azione) override {
+        auto* figura = static_cast<FiguraWidget*>(widget());
+        if (azione == pressAction() && figura->premuta && figura->isEnabled()) figura->premuta();
+    }
+};
+
+// An option button is a radio button to a screen reader (the toolkit calls a button that
+// is not exclusive by itself a check box), and its actions do what a click does.
+class OpzioneAccessibile : public QAccessibleWidget {
+public:
+    explicit OpzioneAccessibile(QRadioButton* opzione) : QAccessibleWidget(opzione, QAccessible::RadioButton) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = static_cast<QRadioButton*>(widget())->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+    void doAction(const QString& azione) override {
+        auto* opzione = static_cast<QRadioButton*>(widget());
+        if ((azione == pressAction() || azione == toggleAction()) && opzione->isEnabled()) opzione->click();
+    }
+};
+
+}  // namespace
+
+QAccessibleInterface* accessibileDi(const QString&, QObject* oggetto) {
+    if (auto* figura = dynamic_cast<FiguraWidget*>(oggetto)) return new FiguraAccessibile(figura);
+    if (auto* opzione = qobject_cast<QRadioButton*>(oggetto)) return new OpzioneAccessibile(opzione);
+    return nullptr;
 }
 
 }  // namespace tarsola

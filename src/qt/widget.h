@@ -3,11 +3,14 @@
 
 #include "controllo.h"
 
+#include <QAccessibleInterface>
 #include <QFont>
+
 #include <QFrame>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <functional>
 
 namespace tarsola {
 
@@ -44,6 +47,7 @@ private:
 class FiguraWidget : public QFrame {
 public:
     FiguraWidget(const Controllo& controllo, QWidget* genitore);
+    std::function<void()> premuta;  // what a click does, for a screen reader's Press
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -51,5 +55,9 @@ protected:
 private:
     const Controllo& controllo_;
 };
+
+// What a screen reader sees of the widgets the toolkit lacks: a picture is a graphic with
+// a name, whose Press action does what a click does. For QAccessible::installFactory.
+QAccessibleInterface* accessibileDi(const QString& classe, QObject* oggetto);
 
 }  // namespace tarsola

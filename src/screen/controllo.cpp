@@ -101,4 +101,10 @@ void Controllo::impostaIntervallo(int millisecondi) {
     schermo_.cambiato(*this, Proprieta::Intervallo);
 }
 
+void Controllo::impostaNomeAccessibile(std::u16string nuovo) {
+    if (nuovo == nomeAccessibile_) return;
+    nomeAccessibile_ = std::move(nuovo);
+    schermo_.cambiato(*this, Proprieta::NomeAccessibile);
+}
+
 }  // namespace tarsola

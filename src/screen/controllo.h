@@ -72,6 +72,8 @@ public:
     bool selezionato() const { return selezionato_; }
     const Scala& scala() const { return scala_; }
     int intervallo() const { return intervallo_; }
+    // What a screen reader says the control is; empty: its caption or text says it.
+    const std::u16string& nomeAccessibile() const { return nomeAccessibile_; }
     // What stands on a picture, in painting order (a box drawn again moves to the top).
     const std::vector<Riquadro>& disegno() const { return disegno_; }
     // What stands on a picture, each box once, in the order it was first drawn.
@@ -92,6 +94,7 @@ public:
     void impostaScala(double sinistra, double alto, double larghezza, double altezza);
     void disegnaRiquadro(double x1, double y1, double x2, double y2, Colore colore);
     void impostaIntervallo(int millisecondi);
+    void impostaNomeAccessibile(std::u16string nuovo);
 
 private:
     friend class Schermo;
@@ -106,6 +109,7 @@ private:
     Scala scala_;
     std::vector<Riquadro> disegno_, riquadri_;
     int intervallo_ = 0;
+    std::u16string nomeAccessibile_;
 };
 
 }  // namespace tarsola

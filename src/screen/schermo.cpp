@@ -208,6 +208,7 @@ void Schermo::scarica(Finestra& f) {
         ripristina(c.visibile_, v.visibile, Proprieta::Visibile);
         ripristina(c.abilitato_, v.abilitato, Proprieta::Abilitato);
         ripristina(c.selezionato_, false, Proprieta::Selezione);
+        ripristina(c.nomeAccessibile_, std::u16string(), Proprieta::NomeAccessibile);
         if (!c.disegno_.empty() || !c.riquadri_.empty()) {
             c.disegno_.clear();
             c.riquadri_.clear();

@@ -72,7 +72,7 @@ private:
     std::vector<std::unique_ptr<Controllo>> controlli_;
 };
 
-enum class Proprieta { Testo, Visibile, Abilitato, Caret, Selezione, Disegno, Scala, Intervallo };
+enum class Proprieta { Testo, Visibile, Abilitato, Caret, Selezione, Disegno, Scala, Intervallo, NomeAccessibile };
 
 // Told about every real change, so a view can mirror the model.
 class Osservatore {

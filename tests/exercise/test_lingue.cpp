@@ -19,6 +19,7 @@ struct CasoLingua {
     const char16_t* problema;      // after a right total
     const char16_t *problemaN, *livello, *indicazioni, *avanti, *scegli, *controlla, *altro, *copio;
     const char16_t *osservaErrore, *attenzione;
+    const char16_t *nomeTotale, *treBarre;  // what a screen reader calls the total box and a picture
 };
 
 const CasoLingua casi[] = {
@@ -27,20 +28,20 @@ const CasoLingua casi[] = {
      u"Nella tarsola ci sono: TORTE GRANDI 3, TORTE PICCOLE 5. In tutto ci sono..... TORTE.",
      u"Nella tarsola ci sono: TORTE GRANDI 3, TORTE PICCOLE 5. In tutto ci sono 8 TORTE.", u"problema n.  1",
      u"Livello 5", u"Scrivi il numero ", u"AVANTI", u"Scegli un numero", u"Controlla", u"Altro problema",
-     u"Copio il testo", u"  Osserva l'errore N.", u"Attenzione"},
+     u"Copio il testo", u"  Osserva l'errore N.", u"Attenzione", u"totale", u"3 barre"},
     {"COMFRANCESE", u"Dans la vitrine il y a: TARTES GRANDES", u"Dans la vitrine il y a: TARTES GRANDES 3",
      u"Dans la vitrine il y a: TARTES GRANDES 3, TARTES PETITES",
      u"Dans la vitrine il y a: TARTES GRANDES 3, TARTES PETITES 5",
      u"Dans la vitrine il y a: TARTES GRANDES 3, TARTES PETITES 5. En tout il y a..... TARTES.",
      u"Dans la vitrine il y a: TARTES GRANDES 3, TARTES PETITES 5. En tout il y a 8 TARTES.", u"problème n.  1",
      u"Niveau 5", u"Ecrire le nombre ", u"EN AVANT", u"Choisir un nombre", u"Contrôler", u"Autre problème",
-     u"Recopier le texte", u"  Observer la faute N.", u"Attention"},
+     u"Recopier le texte", u"  Observer la faute N.", u"Attention", u"total", u"3 barres"},
     {"ComINGLESE", u"I saw in a shop window: CAKES LARGE", u"I saw in a shop window: CAKES LARGE 3",
      u"I saw in a shop window: CAKES LARGE 3, CAKES SMALL", u"I saw in a shop window: CAKES LARGE 3, CAKES SMALL 5",
      u"I saw in a shop window: CAKES LARGE 3, CAKES SMALL 5. In all there are..... CAKES.",
      u"I saw in a shop window: CAKES LARGE 3, CAKES SMALL 5. In all there are 8 CAKES.", u"problem n.  1", u"Level 5",
      u"Write the  number", u"AHEAD", u"I choose", u"Check", u"Another problem", u"To copy", u"  Read the mistaque   N.",
-     u""},
+     u"", u"total", u"3 bars"},
     {"ComSPAGNOLO", u"En la ventana de visualizaciòn yo tengo: TORTAS GRANDES",
      u"En la ventana de visualizaciòn yo tengo: TORTAS GRANDES 3",
      u"En la ventana de visualizaciòn yo tengo: TORTAS GRANDES 3, TORTAS CHICAS",
@@ -48,7 +49,7 @@ const CasoLingua casi[] = {
      u"En la ventana de visualizaciòn yo tengo: TORTAS GRANDES 3, TORTAS CHICAS 5. En todo yo tengo..... TORTAS.",
      u"En la ventana de visualizaciòn yo tengo: TORTAS GRANDES 3, TORTAS CHICAS 5. En todo yo tengo 8 TORTAS.",
      u"problema n.  1", u" llano 5", u" escribe el número ", u"AVANZA", u"elige un número", u"revisa",
-     u" Otro  problema", u"Copio el texto", u" observa el error  N.", u""},
+     u" Otro  problema", u"Copio el texto", u" observa el error  N.", u"", u"total", u"3 barras"},
 };
 
 class Lingue : public ::testing::TestWithParam<CasoLingua> {};
@@ -60,7 +61,9 @@ TEST_P(Lingue, TheWorkedExampleStageByStage) {
     p.avvia();
     Form1& f = p.f1;
     auto scrivi = [&](char32_t cifra) { p.schermo.carattere(cifra); };
+    EXPECT_EQ(f.totale.nomeAccessibile(), u"totale");  // Italian before any choice
     p.schermo.click(p.form1[c.pulsante]);
+    EXPECT_EQ(f.totale.nomeAccessibile(), c.nomeTotale);
     p.schermo.click(f.Option4);
     for (double r : {0.45, 0.9, 0.36}) casuale.accoda(r);
     p.schermo.click(f.avanzamento);
@@ -68,6 +71,7 @@ TEST_P(Lingue, TheWorkedExampleStageByStage) {
     EXPECT_EQ(f.NumProblema.testo(), c.problemaN);
     EXPECT_EQ(f.livello.testo(), c.livello);
     EXPECT_EQ(f.indicazioni.testo(), c.indicazioni);
+    EXPECT_EQ(f.Picture1.nomeAccessibile(), c.treBarre);
     scrivi(U'3');
     EXPECT_EQ(f.testoStoria, c.primo);
     EXPECT_EQ(f.storia.testo(), c.senzaNumero2);
