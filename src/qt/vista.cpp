@@ -541,6 +541,9 @@ void VistaQt::finestraCambiata(const Finestra& f) {
             esterno = schermo->geometry();
         alto->move(esterno.topLeft());
         alto->resize(esterno.width() - cornice.width(), esterno.height() - cornice.height());
+    } else if (f.layout().menu.empty()) {
+        // A window the program never sizes keeps its design's client area, at the present scale.
+        alto->resize(px(f.layout().larghezzaInterna), px(f.layout().altezzaInterna));
     }
     if (f.mostrata) creaVisibili(f);
     if (f.mostrata && !alto->isVisible()) alto->show();

@@ -501,6 +501,11 @@ private Q_SLOTS:
             QCOMPARE(w(f_->controlla)->geometry().left(), int(std::lround(f_->controlla.left * scala)));
             const QFontInfo carattere(w(f_->storia)->font());
             QVERIFY(std::abs(carattere.pixelSize() - f_->storia.carattere.punti * 20 * scala) <= 1.5);
+            // The error window grows and shrinks with the design, so its button stays inside it.
+            const LayoutFinestra& errore = app_->programma().form3.layout();
+            QCOMPARE(app_->vista().finestra(app_->programma().form3)->size(),
+                     QSize(int(std::lround(errore.larghezzaInterna * scala)),
+                           int(std::lround(errore.altezzaInterna * scala))));
         }
     }
 
