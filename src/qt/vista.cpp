@@ -184,6 +184,7 @@ VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip, bool riempi)
     schermo_.impostaDialoghi(this);
     // The focus frame follows the keyboard onto any control, in either window.
     corniceFocus_ = std::make_unique<CorniceFocus>();
+    corniceFocus_->impostaSpessore(std::max(3, px(40)));
     seguiFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
         const Controllo* c = ora ? controlloDi(ora) : nullptr;
         corniceFocus_->segui(c ? widget(*c) : nullptr);
@@ -223,6 +224,7 @@ void VistaQt::misura(const Controllo& k, QWidget& w) {
 // which stays on the whole screen.
 void VistaQt::riscala(double pixelPerTwip) {
     pixelPerTwip_ = pixelPerTwip;
+    if (corniceFocus_) corniceFocus_->impostaSpessore(std::max(3, px(40)));
     for (auto& [f, q] : finestre_) {
         q.area->setFont(carattereQt(f->layout().carattere, pixelPerTwip_));
         for (const auto& c : f->controlli()) {

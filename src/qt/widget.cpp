@@ -1,5 +1,7 @@
 #include "widget.h"
 
+#include <algorithm>
+
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
@@ -47,13 +49,18 @@ void CorniceFocus::segui(QWidget* bersaglio) {
     colloca();
 }
 
+void CorniceFocus::impostaSpessore(int pixel) {
+    spessore_ = pixel;
+    colloca();
+}
+
 void CorniceFocus::colloca() {
     if (!bersaglio_ || !bersaglio_->isVisible() || !bersaglio_->parentWidget()) {
         hide();
         return;
     }
     if (parentWidget() != bersaglio_->parentWidget()) setParent(bersaglio_->parentWidget());
-    setGeometry(bersaglio_->geometry().adjusted(-spessore, -spessore, spessore, spessore));
+    setGeometry(bersaglio_->geometry().adjusted(-spessore_, -spessore_, spessore_, spessore_));
     raise();
     show();
 }
@@ -75,11 +82,12 @@ bool CorniceFocus::eventFilter(QObject* oggetto, QEvent* evento) {
 void CorniceFocus::paintEvent(QPaintEvent*) {
     // A dark line with a light one inside it shows on any background.
     QPainter pittore(this);
-    const QRectF fuori = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    pittore.setPen(QPen(QColor(0, 40, 160), 3));
+    const double scuro = std::max(2, spessore_ - 1);
+    const QRectF fuori = QRectF(rect()).adjusted(scuro / 2, scuro / 2, -scuro / 2, -scuro / 2);
+    pittore.setPen(QPen(QColor(0, 40, 160), scuro));
     pittore.drawRect(fuori);
     pittore.setPen(QPen(QColor(255, 255, 255), 1));
-    pittore.drawRect(fuori.adjusted(2, 2, -2, -2));
+    pittore.drawRect(fuori.adjusted(scuro / 2 + 0.5, scuro / 2 + 0.5, -scuro / 2 - 0.5, -scuro / 2 - 0.5));
 }
 
 FiguraWidget::FiguraWidget(const Controllo& controllo, QWidget* genitore) : QFrame(genitore), controllo_(controllo) {

@@ -31,8 +31,8 @@ QString testoPerDocumento(const std::u16string& testo);
 class CorniceFocus : public QWidget {
 public:
     CorniceFocus();
-    void segui(QWidget* bersaglio);  // null: no control is framed
-    static constexpr int spessore = 4;
+    void segui(QWidget* bersaglio);   // null: no control is framed
+    void impostaSpessore(int pixel);  // grows with the design's scale
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -41,6 +41,7 @@ protected:
 private:
     void colloca();
     QPointer<QWidget> bersaglio_;
+    int spessore_ = 4;
 };
 
 // A picture: filled boxes in its own coordinate system, over its background.
