@@ -371,7 +371,8 @@ QWidget* VistaQt::crea(const Controllo& costante) {
             coloraTesto(w, k);
             break;
         case Tipo::Etichetta: {
-            auto* l = new QLabel(genitore);
+            auto* l = new EtichettaWidget(genitore);
+            if (k.eventiGestiti & CLICK) l->premuta = [this, &k] { schermo_.click(k); };  // a screen reader's Press
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(true);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -125,6 +125,20 @@ public:
     }
 };
 
+class EtichettaAccessibile : public QAccessibleWidget {
+public:
+    explicit EtichettaAccessibile(EtichettaWidget* etichetta) : QAccessibleWidget(etichetta, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        const QString testo = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && testo.isEmpty() ? static_cast<QLabel*>(widget())->text() : testo;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& azione) override {
+        auto* etichetta = static_cast<EtichettaWidget*>(widget());
+        if (azione == pressAction() && etichetta->isEnabled()) etichetta->premuta();
+    }
+};
+
 // An option button is a radio button to a screen reader (the toolkit calls a button that
 // is not exclusive by itself a check box), and its actions do what a click does.
 class OpzioneAccessibile : public QAccessibleWidget {
@@ -148,6 +162,8 @@ public:
 QAccessibleInterface* accessibileDi(const QString&, QObject* oggetto) {
     if (auto* figura = dynamic_cast<FiguraWidget*>(oggetto)) return new FiguraAccessibile(figura);
     if (auto* opzione = qobject_cast<QRadioButton*>(oggetto)) return new OpzioneAccessibile(opzione);
+    if (auto* etichetta = dynamic_cast<EtichettaWidget*>(oggetto); etichetta && etichetta->premuta)
+        return new EtichettaAccessibile(etichetta);
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -55,6 +56,13 @@ protected:
 
 private:
     const Controllo& controllo_;
+};
+
+// A label the program handles clicks on: a screen reader can press it too.
+class EtichettaWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> premuta;  // set only where a click does something
 };
 
 // What a screen reader sees of the widgets the toolkit lacks: a picture is a graphic with

@@ -132,6 +132,11 @@ def prova(programma, env):
         # The program heard of it: AHEAD can now be pressed.
         avanti = attendi(lambda: [b for b in trova(finestra, "push button", "AVANTI")
                                   if stato(b, pyatspi.STATE_ENABLED)], "AVANTI to be enabled after the level")[0]
+        # A label the program handles clicks on can be pressed too.
+        livello_etichetta = attendi(lambda: (trova(finestra, "label", "Livello 3") or [None])[0], "the level label")
+        azioni = livello_etichetta.queryAction()
+        if "Press" not in [azioni.getName(i) for i in range(azioni.nActions)]:
+            raise Errore("the level label has no Press action")
         premi(avanti, "Press")
 
         # The exercise: the boxes by what they hold, the pictures by what stands on them.
