@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <cmath>
 
@@ -20,10 +20,13 @@ namespace {
 
 // The main window's client area before it is shown: the screen less a title bar and a
 // menu bar of the usual height. Once shown, the real area sets the scale.
+// Measured without loading any font, so the window still appears as fast as a bare one:
+// a menu bar is about a quarter of an inch high.
 QSize areaStimata(const QScreen* schermo) {
     const QSize dimensione = schermo ? schermo->geometry().size() : QSize(1920, 1080);
+    const double dpi = schermo && schermo->logicalDotsPerInchY() > 0 ? schermo->logicalDotsPerInchY() : 96;
     const int titolo = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
-    const int menu = QFontMetrics(QApplication::font()).height() + 10;
+    const int menu = static_cast<int>(std::lround(dpi / 4));
     return {dimensione.width(), dimensione.height() - titolo - menu};
 }
 
@@ -52,11 +55,6 @@ Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale) {
 void preparaToolkit() {
     impostaIdentita();
     QGuiApplication::setDesktopFileName(QString::fromUtf16(idApplicazione));
-    // The icon is built in, so the window shows it even where the icon theme lacks it.
-    QIcon icona;
-    for (const int lato : {16, 22, 24, 32, 48, 64, 128, 256})
-        icona.addFile(QStringLiteral(":/icone/%1x%1/org.zelmora.TarsolaAddizione.png").arg(lato));
-    QApplication::setWindowIcon(icona);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The main window's close ends the program, whatever other window is open.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -73,6 +71,14 @@ int eseguiFinestra(int argc, char** argv) {
     parser.process(app);
     Applicazione applicazione(nullptr, parser.isSet(QStringLiteral("original-size")));
     applicazione.avvia();
+    // The icon is built in, so the window shows it even where the icon theme lacks it. It is
+    // set once the window is up: decoding its sizes would otherwise delay the window.
+    QTimer::singleShot(0, [] {
+        QIcon icona;
+        for (const int lato : {16, 22, 24, 32, 48, 64, 128, 256})
+            icona.addFile(QStringLiteral(":/icone/%1x%1/org.zelmora.TarsolaAddizione.png").arg(lato));
+        QApplication::setWindowIcon(icona);
+    });
     return QApplication::exec();
 }
 
