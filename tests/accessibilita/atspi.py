@@ -20,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from attesa import Errore, attendi  # noqa: E402
+from attesa import Errore, attendi, avvia_xvfb  # noqa: E402
 
 STRUMENTI = ["Xvfb", "xdotool", "dbus-run-session"]
 BUS = "/usr/libexec/at-spi-bus-launcher"
@@ -244,13 +244,9 @@ def main():
     runtime = tempfile.mkdtemp(prefix="tarsola-runtime-")
     os.chmod(runtime, 0o700)
     env["XDG_RUNTIME_DIR"] = runtime
-    lettura, scrittura = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(scrittura), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(scrittura,))
-    os.close(scrittura)
+    xvfb = None
     try:
-        with os.fdopen(lettura) as numero:
-            env["DISPLAY"] = ":" + numero.readline().strip()
+        xvfb, env["DISPLAY"] = avvia_xvfb()
         os.environ["DISPLAY"] = env["DISPLAY"]
         prova(programma, env)
         return 0
@@ -258,7 +254,8 @@ def main():
         print("FAILED: %s" % e)
         return 1
     finally:
-        xvfb.terminate()
+        if xvfb:
+            xvfb.terminate()
         shutil.rmtree(runtime, ignore_errors=True)
 
 

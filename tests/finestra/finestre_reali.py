@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from attesa import Errore, attendi  # noqa: E402
+from attesa import Errore, attendi, avvia_xvfb  # noqa: E402
 
 SALTATO = 77
 STRUMENTI = ["Xvfb", "openbox", "xdotool", "wmctrl", "setxkbmap", "xprop"]
@@ -84,16 +84,8 @@ class Sessione:
                     raise
 
     def avvia_server_una_volta(self):
-        # Xvfb picks a free display itself and writes its number on the pipe.
-        lettura, scrittura = os.pipe()
-        self.processi.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(scrittura), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(scrittura,)))
-        os.close(scrittura)
-        with os.fdopen(lettura) as numero:
-            self.display = ":" + numero.readline().strip()
-        if self.display == ":":
-            raise Errore("Xvfb did not start")
+        xvfb, self.display = avvia_xvfb()
+        self.processi.append(xvfb)
         self.env["DISPLAY"] = self.display
         attendi(lambda: subprocess.run(["xprop", "-root"], env=self.env, capture_output=True).returncode == 0,
                 "the X server", 30)
