@@ -193,6 +193,23 @@ TEST_F(Modello, TypingADigitRaisesKeyPressThenChange) {
               (std::vector<std::string>{"key casella 55", "change casella 7", "key casella 242", "change casella 7ò"}));
 }
 
+TEST_F(Modello, CodesThatAreNoCharacterTypeNothing) {
+    casella.impostaTesto(u"");
+    schermo.click(casella);
+    eventi.clear();
+    // Control characters, DEL, both ends of the surrogate range and past U+10FFFF.
+    for (const char32_t codice : {char32_t(0), char32_t(0x1F), char32_t(0x7F), char32_t(0xD800), char32_t(0xDBFF),
+                                  char32_t(0xDC00), char32_t(0xDFFF), char32_t(0x110000)})
+        schermo.carattere(codice);
+    EXPECT_EQ(casella.testo(), u"");
+    EXPECT_TRUE(eventi.empty());
+    // Their neighbours are characters like any other.
+    for (const char32_t codice :
+         {char32_t(0x20), char32_t(0x7E), char32_t(0xD7FF), char32_t(0xE000), char32_t(0x10FFFF)})
+        schermo.carattere(codice);
+    EXPECT_EQ(codici(casella.testo()), (std::u32string{0x20, 0x7E, 0xD7FF, 0xE000, 0x10FFFF}));
+}
+
 TEST_F(Modello, EnterInAMultiLineBoxInsertsCrLfWithOneChange) {
     schermo.click(multi);
     eventi.clear();
