@@ -20,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from attesa import Errore, attendi, avvia_xvfb  # noqa: E402
+from attesa import Errore, attendi, avvia_xvfb, termina  # noqa: E402
 
 STRUMENTI = ["Xvfb", "xdotool", "dbus-run-session"]
 BUS = "/usr/libexec/at-spi-bus-launcher"
@@ -142,15 +142,15 @@ def prova(programma, env):
         # The exercise: the boxes by what they hold, the pictures by what stands on them.
         primo = attendi(lambda: (trova(finestra, "text", "primo numero") or [None])[0], "the first number's box")
         attendi(lambda: stato(primo, pyatspi.STATE_FOCUSED), "the first number's box to have the focus")
-        figure = attendi(lambda: [f for f in trova(finestra, "image") if f.name.endswith(" barre")],
-                         "a picture described by its bars")
+        def descritte():
+            return [f for f in trova(finestra, "image") if f.name.endswith(" barre")]
+
+        figure = attendi(descritte, "a picture described by its bars")
         numero1 = int(figure[0].name.split()[0])
         esegui_x(env, "xdotool", "type", "--delay", "50", str(numero1))
         secondo = attendi(lambda: [s for s in trova(finestra, "text", "secondo numero")
                                    if stato(s, pyatspi.STATE_FOCUSED)], "the second number's box")[0]
-        figure = attendi(lambda: [f for f in trova(finestra, "image") if f.name.endswith(" barre")]
-                         if len([f for f in trova(finestra, "image") if f.name.endswith(" barre")]) == 2 else None,
-                         "both pictures described")
+        figure = attendi(lambda: (lambda d: d if len(d) == 2 else None)(descritte()), "both pictures described")
         numeri = sorted(int(f.name.split()[0]) for f in figure)
         numero2 = numeri[0] + numeri[1] - numero1
         esegui_x(env, "xdotool", "type", "--delay", "50", str(numero2))
@@ -170,8 +170,7 @@ def prova(programma, env):
         for f in trova(finestra, "image"):
             if not f.name:
                 raise Errore("a picture on screen has no description")
-            premi_esiste = f.queryAction().nActions > 0
-            if not premi_esiste:
+            if f.queryAction().nActions == 0:
                 raise Errore("the picture %r has no action" % f.name)
         # Every control on screen is named, with a role a screen reader knows.
         senza_nome = [n.getRoleName() for n in trova(finestra)
@@ -207,11 +206,7 @@ def prova(programma, env):
             raise Errore("the count and the feedback were not announced: %r" % nomi)
         print("ok: %d + %d, statement %r, %d announcements" % (numero1, numero2, enunciato, len(annunci)))
     finally:
-        prog.terminate()
-        try:
-            prog.wait(5)
-        except subprocess.TimeoutExpired:
-            prog.kill()
+        termina(prog)
 
 
 def esegui_x(env, *comando):
@@ -255,7 +250,7 @@ def main():
         return 1
     finally:
         if xvfb:
-            xvfb.terminate()
+            termina(xvfb)
         shutil.rmtree(runtime, ignore_errors=True)
 
 

@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from attesa import Errore, attendi, avvia_xvfb  # noqa: E402
+from attesa import Errore, attendi, avvia_xvfb, termina  # noqa: E402
 
 SALTATO = 77
 STRUMENTI = ["Xvfb", "openbox", "xdotool", "wmctrl", "setxkbmap", "xprop"]
@@ -100,11 +100,7 @@ class Sessione:
 
     def chiudi(self):
         for p in reversed(self.processi):
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+            termina(p)
 
     def x(self, *comando):
         return esegui(*comando, env=self.env)

@@ -31,3 +31,12 @@ def avvia_xvfb(schermo="1920x1080x24"):
         processo.terminate()
         raise Errore("Xvfb did not start")
     return processo, display
+
+
+def termina(processo):
+    """Asks a process to end, and kills it if it has not within five seconds."""
+    processo.terminate()
+    try:
+        processo.wait(5)
+    except subprocess.TimeoutExpired:
+        processo.kill()
