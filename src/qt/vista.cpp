@@ -414,6 +414,7 @@ void VistaQt::impila(const Finestra& f, const Controllo* contenitore) {
         for (auto it = controlli.rbegin(); it != controlli.rend(); ++it)
             if ((*it)->contenitore == contenitore && ((*it)->tipo == Tipo::Etichetta) == etichette)
                 if (QWidget* w = widget(**it)) w->raise();
+    if (corniceFocus_ && corniceFocus_->isVisible()) corniceFocus_->raise();  // the focus frame stays on top
 }
 
 void VistaQt::sincronizza(const Controllo& c) {

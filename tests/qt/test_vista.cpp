@@ -50,9 +50,17 @@ class TestVista : public QObject {
     bool incorniciato(const Controllo& c) {
         QWidget* x = w(c);
         if (!x || !x->parentWidget()) return false;
-        for (QObject* o : x->parentWidget()->children())
-            if (auto* k = dynamic_cast<CorniceFocus*>(o); k && k->isVisible())
-                return k->geometry().contains(x->geometry()) && k->geometry() != x->geometry();
+        // It lies on top: no sibling stacked above it covers any of it.
+        const QObjectList& fratelli = x->parentWidget()->children();
+        for (qsizetype i = 0; i < fratelli.size(); ++i) {
+            auto* k = dynamic_cast<CorniceFocus*>(fratelli[i]);
+            if (!k || !k->isVisible()) continue;
+            for (qsizetype j = i + 1; j < fratelli.size(); ++j)
+                if (auto* sopra = qobject_cast<QWidget*>(fratelli[j]);
+                    sopra && sopra->isVisible() && sopra->geometry().intersects(k->geometry()))
+                    return false;
+            return k->geometry().contains(x->geometry()) && k->geometry() != x->geometry();
+        }
         return false;
     }
 
