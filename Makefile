@@ -2,11 +2,15 @@
 BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
+# What scripts/install-deps installs: only what running needs for `make run`, everything for the rest.
+DEPS_FOR ?= test
 
 .PHONY: deps configure build run test clean
 
+run: DEPS_FOR = run
+
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS_FOR)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null

@@ -2,7 +2,6 @@
 # (cmake --build BUILD --target package).
 include(GNUInstallDirs)
 
-set(TARSOLA_ID org.zelmora.TarsolaAddizione)
 set(TARSOLA_SCREENSHOT "https://example.org/tarsola-addizione/schermata.png" CACHE STRING
     "Address of the screenshot named in the AppStream metainfo")
 set(TARSOLA_MANUTENTORE "Progetto Zelmora <tarsola@zelmora.invalid>" CACHE STRING
@@ -18,7 +17,8 @@ foreach(coppia "&;&amp;" "<;&lt;" ">;&gt;")
 endforeach()
 
 set(dati ${CMAKE_CURRENT_BINARY_DIR}/dati)
-configure_file(data/${TARSOLA_ID}.metainfo.xml.in ${dati}/${TARSOLA_ID}.metainfo.xml @ONLY)
+configure_file(data/tarsola.metainfo.xml.in ${dati}/${TARSOLA_ID}.metainfo.xml @ONLY)
+configure_file(data/tarsola.desktop.in ${dati}/${TARSOLA_ID}.desktop @ONLY)
 configure_file(data/tarsola.1 ${dati}/tarsola.1 @ONLY)
 configure_file(data/debian/changelog ${dati}/changelog @ONLY)
 
@@ -33,13 +33,16 @@ endforeach()
 add_custom_target(tarsola_dati ALL DEPENDS ${dati}/tarsola.1.gz ${dati}/changelog.gz)
 
 install(TARGETS tarsola RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES data/${TARSOLA_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${dati}/${TARSOLA_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${dati}/${TARSOLA_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES data/icons/${TARSOLA_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-foreach(lato 16 22 24 32 48 64 128 256)
-  install(FILES data/icons/hicolor/${lato}x${lato}/${TARSOLA_ID}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${lato}x${lato}/apps)
+install(FILES data/icons/tarsola.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${TARSOLA_ID}.svg)
+foreach(lato ${TARSOLA_LATI_ICONA})
+  install(FILES data/icons/hicolor/${lato}x${lato}/tarsola.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${lato}x${lato}/apps RENAME ${TARSOLA_ID}.png)
 endforeach()
+# Makes the icon's PNG sizes again from its SVG: cmake --build BUILD --target icone
+add_custom_target(icone COMMAND ${PROJECT_SOURCE_DIR}/scripts/icone ${TARSOLA_LATI_ICONA} VERBATIM)
 install(FILES ${dati}/tarsola.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md data/debian/copyright ${dati}/changelog.gz DESTINATION ${TARSOLA_DOCDIR})
 

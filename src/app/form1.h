@@ -1,5 +1,6 @@
-// The main window: its controls, its state and its handlers. The handlers are
-// defined in the folder of the subsystem that owns them.
+// The main window: its controls, its state and its handlers; the table of contents of the
+// program. The handlers are defined in the folder of the subsystem that owns them, each
+// section below naming its file.
 #pragma once
 
 #include "casuale.h"
@@ -45,15 +46,55 @@ public:
 
     Finestra& finestra;
 
-    // Controls, by their layout names.
-    Controllo &ComSPAGNOLO, &ComINGLESE, &COMFRANCESE, &COMitaliano, &stampa, &ZERO, &inizio, &Timer1;
-    Controllo &TestoProblema, &scrivotesto, &altroproblema, &storia, &scegli;
-    Controllo &Option7, &Option6, &Option5, &Option4, &Option3, &Option2;
-    Controllo &controlla, &avanzamento, &Picture2, &Picture1, &numeroG2, &numeroG1;
-    Controllo &qualita2, &qualita1, &parte2, &parte1, &totale, &insieme, &Text2, &Text1, &storia2;
-    Controllo &numErrato, &erroritesto, &oraggiornata, &lunghezzaTesto, &NumProblema, &riscontro, &livello,
-        &indicazioni;
-    Controllo &italianosi, &francesesi, &inglesesi, &spagnolosi, &informazioni, &posta;
+    // Controls, by their layout names, with what the child sees.
+    Controllo& ComSPAGNOLO;     // big language button ESPAGÑOL (first screen)
+    Controllo& ComINGLESE;      // big language button ENGLISH
+    Controllo& COMFRANCESE;     // big language button FRANCAIS
+    Controllo& COMitaliano;     // big language button ITALIANO
+    Controllo& stampa;          // Print, once the total is right
+    Controllo& ZERO;            // ZERO, down the left edge: clock and counters back to 0
+    Controllo& inizio;          // HOME, down the left edge: back to the level choice
+    Controllo& Timer1;          // the one-second clock (not seen)
+    Controllo& TestoProblema;   // frame holding the copy and another-problem buttons
+    Controllo& scrivotesto;     // "copy the text" button
+    Controllo& altroproblema;   // "another problem" button
+    Controllo& storia;          // the statement, in red, growing as the child answers
+    Controllo& scegli;          // the level frame
+    Controllo& Option7;         // level option 16
+    Controllo& Option6;         // level option 14
+    Controllo& Option5;         // level option 12
+    Controllo& Option4;         // level option 10
+    Controllo& Option3;         // level option 8
+    Controllo& Option2;         // level option 6
+    Controllo& controlla;       // Check, once a digit is in the total box
+    Controllo& avanzamento;     // AHEAD: starts a problem
+    Controllo& Picture2;        // second row of bars (dark red)
+    Controllo& Picture1;        // first row of bars (olive)
+    Controllo& numeroG2;        // box for the second quantity
+    Controllo& numeroG1;        // box for the first quantity
+    Controllo& qualita2;        // second quality of the item (in the pink area)
+    Controllo& qualita1;        // first quality of the item (green letters, in the green area)
+    Controllo& parte2;          // the item's noun over the second quantity
+    Controllo& parte1;          // the item's noun over the first quantity
+    Controllo& totale;          // the total box (white, salmon digits)
+    Controllo& insieme;         // the item's noun beside the total
+    Controllo& Text2;           // the pink area behind the second quantity
+    Controllo& Text1;           // the green area behind the first quantity
+    Controllo& storia2;         // the copy box (yellow)
+    Controllo& numErrato;       // red flag shown after a wrong answer
+    Controllo& erroritesto;     // the copy's error count
+    Controllo& oraggiornata;    // the clock line at the bottom
+    Controllo& lunghezzaTesto;  // the count of characters still to copy
+    Controllo& NumProblema;     // "problem n. N"
+    Controllo& riscontro;       // the feedback label (right, count better, careful)
+    Controllo& livello;         // the level label, "Level N"
+    Controllo& indicazioni;     // the instruction beside AHEAD ("Write the number", "Try again")
+    Controllo& italianosi;      // menu: Italiano
+    Controllo& francesesi;      // menu: Francais
+    Controllo& inglesesi;       // menu: English
+    Controllo& spagnolosi;      // menu: Español
+    Controllo& informazioni;    // menu: info
+    Controllo& posta;           // menu: mail
 
     // State, in declaration order.
     std::int16_t scelteLingua = 0;
@@ -87,7 +128,7 @@ public:
     // The printer the worksheet goes to (the default one, or the driver's recording one).
     void impostaStampante(Stampante* s) { stampante_ = s; }
 
-    // Start-up, clock, information (src/app).
+    // Start-up, clock, information (src/app/avvio.cpp).
     void Form_Load();
     void Timer1_Timer();
     void informazioni_Click();
@@ -113,7 +154,8 @@ public:
     void inizio_Click();
     void ZERO_Click();
 
-    // Interface texts and word lists (src/languages).
+    // Loading a language's texts and word list, drawing a topic (src/app/lingua.cpp; the
+    // tables themselves are in src/languages).
     void siItaliano();
     void siFrancese();
     void siInglese();
@@ -125,13 +167,13 @@ public:
     void paroleSpagnolo();
     void scelgoargomento();
 
-    // Starting a problem (src/exercise).
+    // Starting a problem (src/exercise/problema.cpp).
     void avanzamento_Click();
     void scelgoNumero();
     void pulisco();
     void AltroProblema_Click();
 
-    // Answer checking (src/exercise).
+    // Answer checking (src/exercise/verifica.cpp).
     void numeroG1_KeyPress(std::int16_t KeyAscii);
     void numeroG2_KeyPress(std::int16_t KeyAscii);
     void totale_KeyPress(std::int16_t KeyAscii);
@@ -143,7 +185,7 @@ public:
     void giusto();
     void errore();
 
-    // Statement texts (src/exercise).
+    // Statement texts (src/exercise/enunciato.cpp).
     void componiApertura();
     void componiPrimoNumero();
     void componiAddendi();
@@ -151,19 +193,20 @@ public:
     void componiSenzaNumero2();
     void componiSenzaTotale();
 
-    // The copy check (src/copy).
+    // The copy check (src/copy/copia.cpp). The copy box's key handler only draws the bars,
+    // so it is defined with them, in src/exercise/barre.cpp.
     void ScrivoTesto_Click();
     void storia2_Change();
     void erroreParola();
+    void storia2_KeyPress(std::int16_t KeyAscii);
 
-    // The worksheet (src/print).
+    // The worksheet (src/print/scheda.cpp).
     void stampa_Click();
 
-    // Counting bars (src/exercise).
+    // Counting bars (src/exercise/barre.cpp).
     void disegnaPrimaFila();
     void disegnaSecondaFila();
     void disegni();
-    void storia2_KeyPress(std::int16_t KeyAscii);
     void disegnaRiquadriHome();
 
 private:

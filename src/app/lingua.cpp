@@ -52,7 +52,7 @@ void Form1::caricaLingua(const Lingua& l) {
 // The names a screen reader says for the boxes, in the interface's language.
 void Form1::nominaControlli(const NomiAccessibili& nomi) {
     nomi_ = &nomi;
-    const std::pair<Controllo*, const char16_t*> tabella[] = {
+    const std::pair<Controllo*, Voce> tabella[] = {
         {&numeroG1, nomi.primoNumero},  {&numeroG2, nomi.secondoNumero}, {&totale, nomi.totale},
         {&storia, nomi.enunciato},      {&storia2, nomi.copia},          {&parte1, nomi.primoOggetto},
         {&parte2, nomi.secondoOggetto}, {&qualita1, nomi.primaQualita},  {&qualita2, nomi.secondaQualita},
@@ -61,6 +61,9 @@ void Form1::nominaControlli(const NomiAccessibili& nomi) {
     for (const auto& [controllo, nome] : tabella) controllo->impostaNomeAccessibile(nome);
 }
 
+// The written behaviour names the eight language procedures below. The language buttons
+// and menu commands reach the same loading through the table of languages (caricaLingua,
+// caricaParole); the tests call these by name.
 void Form1::siItaliano() { caricaLingua(lingua(IdLingua::Italiano)); }
 void Form1::siFrancese() { caricaLingua(lingua(IdLingua::Francese)); }
 void Form1::siInglese() { caricaLingua(lingua(IdLingua::Inglese)); }

@@ -65,7 +65,7 @@ void Form1::livello_Click() { avanzamento.mostra(); }
 
 void Form1::inizio_Click() {
     pulisco();
-    schermo_.cancellaDisegno(finestra);
+    schermo_.cancellaDisegno(finestra);  // Kept as written: clears a surface nothing is drawn on.
     scegli.mostra();
     numErrato.nascondi();
     disegnaRiquadriHome();

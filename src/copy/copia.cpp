@@ -88,7 +88,7 @@ void Form1::erroreParola() {
     storia2.impostaTesto(primiCaratteri(copia.prefissoGiusto, n));  // runs the nested pass
     storia2.impostaCaret(static_cast<int>(copia.prefissoGiusto.size()));
     riscontro.impostaCaption(testoAttenzione);
-    disegni();
+    disegni();  // Kept as written: with the change handling's own, an error draws each row three times.
 }
 
 }  // namespace tarsola

@@ -19,7 +19,9 @@ constexpr Colore verdeAcqua{0, 128, 128};
 void fila(Controllo& figura, std::int16_t quante, Colore colore, const NomiAccessibili* nomi) {
     const int limite = 10 * quante;
     for (int i = 1; i <= limite; i += 10) figura.disegnaRiquadro(i, 20, i + 7, 80, colore);
-    if (nomi) figura.impostaNomeAccessibile(utf16(std::to_string(std::max<int>(quante, 0)) + " ") + nomi->barre);
+    if (nomi)
+        figura.impostaNomeAccessibile(utf16(std::to_string(std::max<int>(quante, 0)) + " ") +
+                                      std::u16string(nomi->barre));
 }
 
 }  // namespace
@@ -33,6 +35,7 @@ void Form1::disegni() {
     disegnaSecondaFila();
 }
 
+// Kept as written: every key in the copy box draws each row twice (a test counts it).
 void Form1::storia2_KeyPress(std::int16_t) {
     disegnaPrimaFila();
     disegnaSecondaFila();

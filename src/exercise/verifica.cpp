@@ -9,6 +9,7 @@ bool cifra(std::int16_t codice) { return codice >= 48 && codice <= 57; }
 }  // namespace
 
 void Form1::giusto() {
+    // Kept as written: the word for "right" is written and at once overwritten by a space.
     riscontro.impostaCaption(testoGiusto);
     riscontro.impostaCaption(u" ");
 }
@@ -23,7 +24,7 @@ void Form1::numeroG2_KeyPress(std::int16_t KeyAscii) { ultimoTasto = KeyAscii; }
 void Form1::totale_KeyPress(std::int16_t KeyAscii) { ultimoTasto = KeyAscii; }
 
 void Form1::numeroG1_Change() {
-    modulo.numeroErrori = 0;
+    modulo.numeroErrori = 0;  // the copy errors count from 0 in each problem
     if (valoreTesto(numeroG1.testo()) == numero1) {
         numeroG1.disabilita();
         numErrato.nascondi();
@@ -34,6 +35,7 @@ void Form1::numeroG1_Change() {
         componiPrimoNumero();
         componiAddendi();
         componiProblema();
+        // Kept as written: the statement is set twice here; the second text is the one that stays.
         storia.impostaTesto(testoStoria);
         numeroG2.prendiFocus();
         disegnaSecondaFila();
@@ -51,6 +53,7 @@ void Form1::numeroG2_Change() {
         numeroG2.disabilita();
         numErrato.nascondi();
         giusto();
+        // Kept as written: the statement is set twice here; the second text is the one that stays.
         storia.impostaTesto(testoAddendi);
         insieme.impostaTesto(modulo.oggetto);
         totale.abilita();
@@ -93,7 +96,7 @@ void Form1::controlla_Click() {
         stampa.mostra();
         stampa.abilita();
         stampa.impostaCaption(testoStampa);
-        altroproblema.mostra();
+        altroproblema.mostra();  // Kept as written: shown a second time, which changes nothing.
     } else {
         totale.impostaTesto(u"");
         controlla.nascondi();

@@ -3,6 +3,8 @@
 
 namespace tarsola {
 
+// Kept as written: every word as the lists have it, the English and Spanish lists' own
+// words and mixed capitals and the French list's repeated topic included.
 // clang-format off
 const ListaParole listaItaliano{
     u" torte",   u" al gelato",  u" alla frutta",  u" gelati",     u" al limone",    u" alla fragola",

@@ -1,5 +1,6 @@
 #include "applicazione.h"
 
+#include "identita.h"
 #include "layout.h"
 #include "misura.h"
 #include "riga_di_comando.h"
@@ -75,8 +76,7 @@ int eseguiFinestra(int argc, char** argv) {
     // set once the window is up: decoding its sizes would otherwise delay the window.
     QTimer::singleShot(0, [] {
         QIcon icona;
-        for (const int lato : {16, 22, 24, 32, 48, 64, 128, 256})
-            icona.addFile(QStringLiteral(":/icone/%1x%1/org.zelmora.TarsolaAddizione.png").arg(lato));
+        for (const int lato : latiIcona) icona.addFile(QStringLiteral(":/icone/%1x%1/tarsola.png").arg(lato));
         QApplication::setWindowIcon(icona);
     });
     return QApplication::exec();

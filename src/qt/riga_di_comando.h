@@ -8,9 +8,6 @@ class QCommandLineParser;
 
 namespace tarsola {
 
-// The program's identity as the desktop knows it: desktop entry, icon and metainfo names.
-inline constexpr char16_t idApplicazione[] = u"org.zelmora.TarsolaAddizione";
-
 // The application's name and version, for --version and the window system.
 void impostaIdentita();
 

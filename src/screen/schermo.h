@@ -122,7 +122,9 @@ public:
     void impostaTop(Finestra& f, int v) { impostaGeometria(f, f.left, v, f.width, f.height); }
     void impostaWidth(Finestra& f, int v) { impostaGeometria(f, f.left, f.top, v, f.height); }
     void impostaHeight(Finestra& f, int v) { impostaGeometria(f, f.left, f.top, f.width, v); }
-    void cancellaDisegno(Finestra&) {}  // the program draws nothing on a window
+    // Kept as written: HOME clears the window's own drawing surface, on which the program
+    // draws nothing, so there is nothing to do.
+    void cancellaDisegno(Finestra&) {}
     void nota(const std::string& testo) const;
     std::string nomeCompleto(const Controllo& c) const;  // "Form3.chiudi" outside the main window
 

@@ -1,0 +1,51 @@
+// What the counting bars cost the view: every key in the copy box draws each row twice,
+// and a copy error three times. Drawn again, a row looks the same, so only the view's
+// notifications tell how often it was drawn.
+#include "programma_prova.h"
+#include "risolvi.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace tarsola {
+namespace {
+
+struct ContaDisegni : Osservatore {
+    std::map<const Controllo*, int> volte;
+    void controlloCambiato(const Controllo& c, Proprieta p) override {
+        if (p == Proprieta::Disegno) ++volte[&c];
+    }
+};
+
+// Drawing a row of n bars again, on top of itself, moves each bar to the top of the
+// picture: n notifications, none for a lone bar already on top.
+int perFila(int barre) { return barre > 1 ? barre : 0; }
+
+TEST(CountingBars, EachKeyInTheCopyBoxDrawsEachRowTwiceAndAnErrorThreeTimes) {
+    ProgrammaProva t;
+    risolviProblema(t.p, t.f.COMitaliano, t.f.Option7);
+    ASSERT_TRUE(t.f.stampa.visibile());
+    ASSERT_GT(t.f.numero1, 1);  // the seeded draw at level 16 gives rows worth counting
+    ASSERT_GT(t.f.numero2, 1);
+    t.click(t.f.scrivotesto);
+    ContaDisegni conta;
+    t.p.schermo.impostaOsservatore(&conta);
+
+    t.p.schermo.carattere(t.p.modulo.testoProblema[0]);  // right
+    // Two passes from the key press, one from the change handling.
+    EXPECT_EQ(conta.volte[&t.f.Picture1], (2 + 1) * perFila(t.f.numero1));
+    EXPECT_EQ(conta.volte[&t.f.Picture2], (2 + 1) * perFila(t.f.numero2));
+
+    conta.volte.clear();
+    t.p.schermo.carattere(U'#');  // a slip, undone
+    EXPECT_EQ(t.p.modulo.numeroErrori, 1);
+    // Two from the key press; three from the change handling: the nested pass that cuts the
+    // copy back, the error's own, and the outer pass's.
+    EXPECT_EQ(conta.volte[&t.f.Picture1], (2 + 3) * perFila(t.f.numero1));
+    EXPECT_EQ(conta.volte[&t.f.Picture2], (2 + 3) * perFila(t.f.numero2));
+    t.p.schermo.impostaOsservatore(nullptr);
+}
+
+}  // namespace
+}  // namespace tarsola
