@@ -41,8 +41,8 @@ foreach(lato ${TARSOLA_LATI_ICONA})
   install(FILES data/icons/hicolor/${lato}x${lato}/tarsola.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${lato}x${lato}/apps RENAME ${TARSOLA_ID}.png)
 endforeach()
-# Makes the icon's PNG sizes again from its SVG: cmake --build BUILD --target icone
-add_custom_target(icone COMMAND ${PROJECT_SOURCE_DIR}/scripts/icone ${TARSOLA_LATI_ICONA} VERBATIM)
+# Makes the icon's PNG sizes again from its SVG: cmake --build BUILD --target icons
+add_custom_target(icons COMMAND ${PROJECT_SOURCE_DIR}/scripts/icons ${TARSOLA_LATI_ICONA} VERBATIM)
 install(FILES ${dati}/tarsola.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md data/debian/copyright ${dati}/changelog.gz DESTINATION ${TARSOLA_DOCDIR})
 

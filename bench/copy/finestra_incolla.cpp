@@ -1,7 +1,7 @@
 // In the real window: the time from a megabyte pasted into the copy box (Ctrl+V) until the
 // window answers again (its event loop runs the next event, after the error window has
 // opened and everything has been painted). Run it under an X server: bench/copy/run.
-#include "applicazione.h"
+#include "programma_qt.h"
 #include "risolvi.h"
 
 #include <QApplication>
@@ -19,12 +19,8 @@
 using namespace tarsola;
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
-    preparaToolkit();
-    Applicazione a;
-    a.avvia();
-    Programma& p = a.programma();
+    ProgrammaQt programma(argc, argv);
+    Programma& p = programma.programma();
     Schermo& s = p.schermo;
     Form1& f = p.f1;
     risolviProblema(p, f.COMitaliano, f.Option7);
@@ -44,7 +40,7 @@ int main(int argc, char** argv) {
         s.clickFinestra(p.form1);
         f.storia2.impostaTesto(u"");
         QApplication::processEvents();
-        QWidget* box = a.vista().widget(f.storia2);
+        QWidget* box = programma.vista().widget(f.storia2);
         QElapsedTimer orologio;
         bool risposto = false;
         orologio.start();

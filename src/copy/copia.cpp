@@ -7,34 +7,19 @@
 #include "form1.h"
 #include "form3.h"
 #include "numeri.h"
+#include "testo.h"
 
 #include <algorithm>
 
 namespace tarsola {
 
-namespace {
-
-bool secondaMeta(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-bool primaMeta(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-
-// Where the n-th character starts, in UTF-16 units; the text's end when it has fewer.
-std::size_t inizioCarattere(std::u16string_view t, long long n) {
-    std::size_t i = 0;
-    for (; i < t.size() && n > 0; --n) i += primaMeta(t[i]) && i + 1 < t.size() && secondaMeta(t[i + 1]) ? 2 : 1;
-    return i;
-}
-
-}  // namespace
-
 std::int16_t lunghezzaCaratteri(std::u16string_view testo) {
-    long long n = 0;
-    for (std::size_t i = 0; i < testo.size(); ++i)
-        if (!(secondaMeta(testo[i]) && i > 0 && primaMeta(testo[i - 1]))) ++n;
-    return static_cast<std::int16_t>(std::min<long long>(n, 32767));  // a 16-bit count stops at its top
+    // a 16-bit count stops at its top
+    return static_cast<std::int16_t>(std::min<std::size_t>(contaCaratteri(testo), 32767));
 }
 
 std::u16string primiCaratteri(std::u16string_view testo, int quanti) {
-    return std::u16string(testo.substr(0, inizioCarattere(testo, std::max(quanti, 0))));
+    return std::u16string(testo.substr(0, inizioCarattere(testo, static_cast<std::size_t>(std::max(quanti, 0)))));
 }
 
 void Form1::ScrivoTesto_Click() {

@@ -23,9 +23,9 @@ namespace {
 // menu bar of the usual height. Once shown, the real area sets the scale.
 // Measured without loading any font, so the window still appears as fast as a bare one:
 // a menu bar is about a quarter of an inch high.
-QSize areaStimata(const QScreen* schermo) {
-    const QSize dimensione = schermo ? schermo->geometry().size() : QSize(1920, 1080);
-    const double dpi = schermo && schermo->logicalDotsPerInchY() > 0 ? schermo->logicalDotsPerInchY() : 96;
+QSize areaStimata(const QScreen* monitor) {
+    const QSize dimensione = monitor ? monitor->geometry().size() : QSize(1920, 1080);
+    const double dpi = monitor && monitor->logicalDotsPerInchY() > 0 ? monitor->logicalDotsPerInchY() : 96;
     const int titolo = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
     const int menu = static_cast<int>(std::lround(dpi / 4));
     return {dimensione.width(), dimensione.height() - titolo - menu};
@@ -34,22 +34,22 @@ QSize areaStimata(const QScreen* schermo) {
 }  // namespace
 
 Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale) {
-    QScreen* schermo = QGuiApplication::primaryScreen();
+    QScreen* monitor = QGuiApplication::primaryScreen();
     // The design fills the screen: as many pixels a twip as let everything it places fit
     // below the title bar and the menu bar, or 15 twips a pixel when asked for its own size.
-    const QSize area = areaStimata(schermo);
+    const QSize area = areaStimata(monitor);
     const double pixelPerTwip = dimensioneOriginale
                                     ? pixelPerTwipOriginale
                                     : pixelPerTwipCheEntra(area.width(), area.height(), estensione(layoutForm1));
-    const QSize dimensione = schermo ? schermo->geometry().size() : QSize(1920, 1080);
+    const QSize dimensione = monitor ? monitor->geometry().size() : QSize(1920, 1080);
     programma_ = std::make_unique<Programma>(static_cast<int>(std::lround(dimensione.width() / pixelPerTwip)),
                                              static_cast<int>(std::lround(dimensione.height() / pixelPerTwip)),
                                              casuale ? *casuale : diSistema_);
     programma_->f1.impostaStampante(&stampante_);
     vista_ = std::make_unique<VistaQt>(programma_->schermo, pixelPerTwip, !dimensioneOriginale);
     // When the screen changes size the window follows it, and the design is scaled again.
-    if (schermo)
-        QObject::connect(schermo, &QScreen::geometryChanged, vista_.get(),
+    if (monitor)
+        QObject::connect(monitor, &QScreen::geometryChanged, vista_.get(),
                          [this] { vista_->finestraCambiata(programma_->schermo.principale()); });
 }
 

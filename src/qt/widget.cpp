@@ -19,8 +19,8 @@ QFont carattereQt(const Carattere& c, double pixelPerTwip) {
     QFont f;
     f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
     f.setStyleHint(QFont::SansSerif);
-    const QScreen* schermo = QGuiApplication::primaryScreen();
-    const double dpi = schermo && schermo->logicalDotsPerInchY() > 0 ? schermo->logicalDotsPerInchY() : 96;
+    const QScreen* monitor = QGuiApplication::primaryScreen();
+    const double dpi = monitor && monitor->logicalDotsPerInchY() > 0 ? monitor->logicalDotsPerInchY() : 96;
     f.setPointSizeF(c.punti * 20 * pixelPerTwip * 72 / dpi);
     f.setBold(c.grassetto);
     f.setUnderline(c.sottolineato);

@@ -4,11 +4,18 @@
 
 namespace tarsola {
 
-namespace {
-bool alta(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool bassa(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+std::size_t contaCaratteri(std::u16string_view t) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (!(secondaMeta(t[i]) && i > 0 && primaMeta(t[i - 1]))) ++n;
+    return n;
+}
 
-}  // namespace
+std::size_t inizioCarattere(std::u16string_view t, std::size_t n) {
+    std::size_t i = 0;
+    for (; i < t.size() && n > 0; --n) i += primaMeta(t[i]) && i + 1 < t.size() && secondaMeta(t[i + 1]) ? 2 : 1;
+    return i;
+}
 
 void aggiungiCodice(std::u16string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
@@ -25,10 +32,10 @@ std::u32string codici(std::u16string_view t) {
     std::u32string out;
     for (std::size_t i = 0; i < t.size(); ++i) {
         char32_t cp = t[i];
-        if (alta(t[i]) && i + 1 < t.size() && bassa(t[i + 1])) {
+        if (primaMeta(t[i]) && i + 1 < t.size() && secondaMeta(t[i + 1])) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (t[i + 1] - 0xDC00);
             ++i;
-        } else if (alta(t[i]) || bassa(t[i])) {
+        } else if (primaMeta(t[i]) || secondaMeta(t[i])) {
             cp = 0xFFFD;
         }
         out.push_back(cp);
@@ -94,21 +101,22 @@ std::string utf8(std::u16string_view t) {
 
 int unitaPrima(std::u16string_view t, int p) {
     if (p <= 0) return 0;
-    if (p >= 2 && ((t[p - 2] == u'\r' && t[p - 1] == u'\n') || (alta(t[p - 2]) && bassa(t[p - 1])))) return 2;
+    if (p >= 2 && ((t[p - 2] == u'\r' && t[p - 1] == u'\n') || (primaMeta(t[p - 2]) && secondaMeta(t[p - 1]))))
+        return 2;
     return 1;
 }
 
 int unitaDopo(std::u16string_view t, int p) {
     const int n = static_cast<int>(t.size());
     if (p >= n) return 0;
-    if (p + 1 < n && ((t[p] == u'\r' && t[p + 1] == u'\n') || (alta(t[p]) && bassa(t[p + 1])))) return 2;
+    if (p + 1 < n && ((t[p] == u'\r' && t[p + 1] == u'\n') || (primaMeta(t[p]) && secondaMeta(t[p + 1])))) return 2;
     return 1;
 }
 
 int allineaCaret(std::u16string_view t, int p) {
     p = std::clamp(p, 0, static_cast<int>(t.size()));
     if (p > 0 && p < static_cast<int>(t.size()) &&
-        ((t[p - 1] == u'\r' && t[p] == u'\n') || (alta(t[p - 1]) && bassa(t[p]))))
+        ((t[p - 1] == u'\r' && t[p] == u'\n') || (primaMeta(t[p - 1]) && secondaMeta(t[p]))))
         ++p;
     return p;
 }

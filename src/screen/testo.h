@@ -6,6 +6,15 @@
 
 namespace tarsola {
 
+// The two halves of a surrogate pair.
+constexpr bool primaMeta(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+constexpr bool secondaMeta(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// Characters as the child counts them: a surrogate pair is one, a lone half is one too.
+std::size_t contaCaratteri(std::u16string_view testo);
+// Where the n-th character starts, in UTF-16 units; the text's end when it has fewer.
+std::size_t inizioCarattere(std::u16string_view testo, std::size_t n);
+
 // UTF-8 <-> UTF-16. Invalid UTF-8 becomes U+FFFD, a lone surrogate likewise.
 std::u16string utf16(std::string_view utf8);
 std::string utf8(std::u16string_view testo);

@@ -42,6 +42,12 @@ struct CasoIncolla {
 
 class IncollaEnorme : public ::testing::TestWithParam<CasoIncolla> {};
 
+std::string nomeCaso(const ::testing::TestParamInfo<CasoIncolla>& info) {
+    const char* stadi[] = {"FirstNumber", "SecondNumber", "Total", "Copy"};
+    return std::string(stadi[static_cast<int>(info.param.stadio)]) + "_" + std::to_string(info.param.unita / unMega) +
+           "MB";
+}
+
 TEST_P(IncollaEnorme, TheBoxFollowsItsRules) {
     const auto [stadio, unita] = GetParam();
     ProgrammaProva t;
@@ -83,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoIncolla{Stadio::PrimoNumero, unMega}, CasoIncolla{Stadio::PrimoNumero, 10 * unMega},
                       CasoIncolla{Stadio::SecondoNumero, unMega}, CasoIncolla{Stadio::SecondoNumero, 10 * unMega},
                       CasoIncolla{Stadio::Totale, unMega}, CasoIncolla{Stadio::Totale, 10 * unMega},
-                      CasoIncolla{Stadio::Copia, unMega}, CasoIncolla{Stadio::Copia, 10 * unMega}));
+                      CasoIncolla{Stadio::Copia, unMega}, CasoIncolla{Stadio::Copia, 10 * unMega}),
+    nomeCaso);
 
 TEST(NumeriAiBordi, TheTotalIsJudgedOnItsSixteenBitValue) {
     // Pasted into the total box (no key press), then checked.

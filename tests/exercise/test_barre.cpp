@@ -22,7 +22,7 @@ struct ContaDisegni : Osservatore {
 // picture: n notifications, none for a lone bar already on top.
 int perFila(int barre) { return barre > 1 ? barre : 0; }
 
-TEST(CountingBars, EachKeyInTheCopyBoxDrawsEachRowTwiceAndAnErrorThreeTimes) {
+TEST(Barre, EachKeyInTheCopyBoxDrawsEachRowTwiceAndAnErrorThreeTimes) {
     ProgrammaProva t;
     risolviProblema(t.p, t.f.COMitaliano, t.f.Option7);
     ASSERT_TRUE(t.f.stampa.visibile());

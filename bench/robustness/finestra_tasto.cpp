@@ -1,7 +1,7 @@
 // In the real window: the time from a digit typed into the total box, which holds a
 // megabyte of digits, until the window answers again (the next event runs, everything
-// painted). Run it under an X server: bench/robustezza/run.
-#include "applicazione.h"
+// painted). Run it under an X server: bench/robustness/run.
+#include "programma_qt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,12 +33,8 @@ double finoAllaRisposta(QWidget* box, Qt::Key tasto, const QString& testo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
-    preparaToolkit();
-    Applicazione a;
-    a.avvia();
-    Programma& p = a.programma();
+    ProgrammaQt programma(argc, argv);
+    Programma& p = programma.programma();
     Schermo& s = p.schermo;
     Form1& f = p.f1;
     s.click(f.COMitaliano);
@@ -49,7 +45,7 @@ int main(int argc, char** argv) {
     const std::size_t unita = argc > 1 ? std::stoul(argv[1]) : std::size_t{1} << 20;
     s.incolla(std::u16string(unita, u'7'));
     QApplication::processEvents();
-    QWidget* box = a.vista().widget(f.totale);
+    QWidget* box = programma.vista().widget(f.totale);
     if (s.focus() != &f.totale || !box) {
         std::fprintf(stderr, "the total box does not have the focus\n");
         return 1;

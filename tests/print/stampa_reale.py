@@ -6,7 +6,7 @@
       folder; the machine's own CUPS is never touched) with a file: queue as the default
       printer, whose PPD passes Qt's PDF through unchanged. Print is clicked in the real
       program; the PDF the queue wrote is checked.
-  stampa_reale.py senza-stampante TARSOLA_PROVA_STAMPA
+  stampa_reale.py no-printer TARSOLA_PROVA_STAMPA
       No print system reachable and a new home folder: two clicks write two PDFs into the
       documents folder, each named in a message, each holding the same page.
 
@@ -325,7 +325,7 @@ def misura(programma):
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "misura":
         return misura(os.path.abspath(sys.argv[2]))
-    if len(sys.argv) != 3 or sys.argv[1] not in ("cups", "senza-stampante"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("cups", "no-printer"):
         print(__doc__)
         return 2
     programma = os.path.abspath(sys.argv[2])

@@ -3,7 +3,7 @@
 // model's state is written to standard output, one "name=value" a line. Where the
 // design's origin and the info menu command land on the screen, and the pixels a twip the
 // design is drawn at, are written to standard error once the window is shown.
-#include "applicazione.h"
+#include "programma_qt.h"
 #include "testo.h"
 
 #include <QApplication>
@@ -13,17 +13,15 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
 using namespace tarsola;
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
-    preparaToolkit();
-    CasualeConCoda casuale;
-    for (int i = 1; i < argc; ++i) casuale.accoda(std::strtod(argv[i], nullptr));
-    Applicazione applicazione(&casuale);
-    applicazione.avvia();
+    std::vector<double> estrazioni;
+    for (int i = 1; i < argc; ++i) estrazioni.push_back(std::strtod(argv[i], nullptr));
+    ProgrammaQt programma(argc, argv, estrazioni);
+    Applicazione& applicazione = programma.applicazione();
     // Where the design's origin lands on the screen, for the test to aim its clicks.
     QTimer::singleShot(300, [&] {
         QMainWindow* principale = applicazione.vista().principale();

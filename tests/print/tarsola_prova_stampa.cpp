@@ -4,7 +4,7 @@
 // the message boxes' texts, the time each click took until its job ended (ms), and the
 // line heights that the worksheet's layout is built on.
 //   tarsola-prova-stampa BUTTON CLICKS DRAW...
-#include "applicazione.h"
+#include "programma_qt.h"
 #include "risolvi.h"
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 using namespace tarsola;
 
@@ -26,13 +27,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: tarsola-prova-stampa BUTTON CLICKS DRAW...\n";
         return 2;
     }
-    QApplication app(argc, argv);
-    preparaToolkit();
-    CasualeConCoda casuale;
-    for (int i = 3; i < argc; ++i) casuale.accoda(std::strtod(argv[i], nullptr));
-    Applicazione a(&casuale);
-    a.avvia();
-    Programma& p = a.programma();
+    std::vector<double> estrazioni;
+    for (int i = 3; i < argc; ++i) estrazioni.push_back(std::strtod(argv[i], nullptr));
+    ProgrammaQt programma(argc, argv, estrazioni);
+    Programma& p = programma.programma();
     Schermo& s = p.schermo;
     Form1& f = p.f1;
     risolviProblema(p, p.form1[argv[1]], f.Option4);
@@ -46,7 +44,7 @@ int main(int argc, char** argv) {
         }
     });
     risposta.start(10);
-    auto* stampa = qobject_cast<QPushButton*>(a.vista().widget(f.stampa));
+    auto* stampa = qobject_cast<QPushButton*>(programma.vista().widget(f.stampa));
     if (!stampa || !stampa->isVisible()) {
         std::cerr << "the Print button is not on screen\n";
         return 1;

@@ -1,0 +1,107 @@
+// Scale and menu: the design drawn at the scale that fits, and the menu bar with its
+// keyboard way in.
+#include "vista.h"
+#include "vista_aiuti.h"
+
+#include "chiusura_x11.h"
+#include "misura.h"
+#include "tasti_tenuti.h"
+#include "testo.h"
+#include "widget.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <tuple>
+
+namespace tarsola {
+
+int VistaQt::px(int twips) const { return static_cast<int>(std::lround(twips * pixelPerTwip_)); }
+// Size, place and font of a control's widget at the present scale.
+void VistaQt::misura(const Controllo& k, QWidget& w) {
+    w.setFont(carattereQt(k.carattere, pixelPerTwip_));
+    w.setGeometry(px(k.left), px(k.top), px(k.width), px(k.height));
+    // The digits keep a little room from the box's edge.
+    if (auto* l = qobject_cast<QLineEdit*>(&w)) l->setTextMargins(std::max(2, px(30)), 0, std::max(2, px(30)), 0);
+}
+// The design drawn again at another scale: every widget, font and window but the main one,
+// which stays on the whole screen.
+void VistaQt::riscala(double pixelPerTwip) {
+    pixelPerTwip_ = pixelPerTwip;
+    if (corniceFocus_) corniceFocus_->impostaSpessore(std::max(3, px(40)));
+    for (auto& [f, q] : finestre_) {
+        q.area->setFont(carattereQt(f->layout().carattere, pixelPerTwip_));
+        for (const auto& c : f->controlli()) {
+            QWidget* w = widget(*c);
+            if (!w) continue;
+            misura(*c, *w);
+            if (auto* t = qobject_cast<QPlainTextEdit*>(w)) adattaCarattere(*t, *c, pixelPerTwip_);
+            else controlloCambiato(*c, Proprieta::Testo);  // a tall button's caption depends on its size
+        }
+        if (f != &schermo_.principale()) finestraCambiata(*f);
+    }
+}
+// The main window's client area has its size: the design is drawn as large as fits it.
+void VistaQt::adattaAllArea(QSize area) {
+    if (!riempi_ || area.isEmpty()) return;
+    const double nuova = pixelPerTwipCheEntra(area.width(), area.height(), estensione(schermo_.principale().layout()));
+    if (std::abs(nuova - pixelPerTwip_) > 1e-6) riscala(nuova);
+}
+// The keyboard's way into the menu bar (F10, or Alt alone): the first command that can be
+// used is highlighted; the arrows move, Enter or Space runs one, Escape goes back.
+void VistaQt::apriMenu() {
+    QMainWindow* m =
+        qobject_cast<QMainWindow*>(finestra(schermo_.attiva() ? *schermo_.attiva() : schermo_.principale()));
+    if (!m || !m->isVisible()) return;  // the active window has no menu bar
+    QMenuBar* barra = m->menuBar();
+    for (QAction* a : barra->actions()) {
+        if (a->isEnabled() && a->isVisible()) {
+            barra->setActiveAction(a);
+            break;
+        }
+    }
+    barra->setFocus(Qt::MenuBarFocusReason);
+}
+void VistaQt::chiudiMenu() {
+    for (auto& [f, q] : finestre_)
+        if (auto* m = qobject_cast<QMainWindow*>(q.alto.get()); m && m->menuBar()->hasFocus())
+            m->menuBar()->setActiveAction(nullptr);
+    focusCambiato();
+}
+void VistaQt::costruisciMenu(const Finestra& f) {
+    auto* barra = qobject_cast<QMainWindow*>(finestra(f))->menuBar();
+    barra->installEventFilter(this);
+    for (const auto& c : f.controlli()) {
+        Controllo& k = *c;
+        if (k.tipo != Tipo::Menu) continue;
+        QAction* a = barra->addAction(senzaMnemonico(k.testo()));
+        connect(a, &QAction::triggered, this, [this, &k] {
+            schermo_.click(k);
+            chiudiMenu();  // the keys go back where the program has its focus
+        });
+        azioni_[&k] = a;
+        sincronizza(k);
+    }
+}
+
+}  // namespace tarsola

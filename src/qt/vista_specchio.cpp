@@ -1,0 +1,231 @@
+// Mirroring the model: each change of a control, a window or the focus reaches its widget.
+#include "vista.h"
+#include "vista_aiuti.h"
+
+#include "chiusura_x11.h"
+#include "misura.h"
+#include "tasti_tenuti.h"
+#include "testo.h"
+#include "widget.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <tuple>
+
+namespace tarsola {
+
+namespace {
+
+// A disabled multi-line box neither scrolls nor takes the caret, so it only ever shows
+// the beginning of its text: it is given that much, and a wrong copy of a megabyte in the
+// error window does not freeze the window while the text is laid out.
+std::u16string testoVisibile(const Controllo& c) {
+    constexpr std::size_t piuDiQuantoSiVede = 4096;
+    if (c.abilitato() || c.testo().size() <= piuDiQuantoSiVede) return c.testo();
+    return c.testo().substr(0, static_cast<std::size_t>(allineaCaret(c.testo(), piuDiQuantoSiVede)));
+}
+
+}  // namespace
+
+// A tall narrow button (ZERO, HOME) shows its one-word caption one letter a line.
+QString captionPulsante(const QPushButton& b, const std::u16string& testo) {
+    const QString caption = senzaMnemonico(testo);
+    if (b.width() >= b.height() || caption.contains(u' ') || caption.size() < 2) return caption;
+    QStringList lettere;
+    for (const QChar ch : caption) lettere << QString(ch);
+    return lettere.join(u'\n');
+}
+// A statement longer than its box is shown in a smaller size, so the child reads it whole.
+void adattaCarattere(QPlainTextEdit& t, const Controllo& c, double pixelPerTwip) {
+    QFont f = carattereQt(c.carattere, pixelPerTwip);
+    // A text of thousands of characters cannot fit at any size: it keeps the layout's
+    // size and wraps, and measuring it again and again would only freeze the window.
+    constexpr qsizetype piuLungoDaAdattare = 2000;
+    if (t.document()->characterCount() > piuLungoDaAdattare) {
+        if (t.font() != f) t.setFont(f);
+        return;
+    }
+    const int margine = 2 * static_cast<int>(t.document()->documentMargin()) + 2;
+    const QRect area = t.contentsRect();
+    const QString testo = t.toPlainText();
+    const double inizio = f.pointSizeF();
+    const double passo = inizio / c.carattere.punti;  // a model point at this scale
+    for (double punti = inizio; punti >= 8 * passo; punti -= passo / 2) {
+        f.setPointSizeF(punti);
+        const QRect necessario =
+            QFontMetrics(f).boundingRect(QRect(0, 0, area.width() - margine, 1 << 20), Qt::TextWordWrap, testo);
+        if (necessario.height() <= area.height() - margine) break;
+    }
+    if (t.font() != f) t.setFont(f);
+}
+void VistaQt::sincronizza(const Controllo& c) {
+    if (c.tipo == Tipo::Timer) {
+        controlloCambiato(c, Proprieta::Intervallo);
+        return;
+    }
+    for (Proprieta p : {Proprieta::Testo, Proprieta::Visibile, Proprieta::Abilitato, Proprieta::Caret,
+                        Proprieta::Selezione, Proprieta::Disegno, Proprieta::NomeAccessibile})
+        controlloCambiato(c, p);
+}
+void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
+    if (QTimer* t = timer(c)) {
+        if (p == Proprieta::Intervallo) {
+            if (c.intervallo() > 0) t->start(c.intervallo());
+            else t->stop();
+        }
+        return;
+    }
+    if (QAction* a = azione(c)) {
+        if (p == Proprieta::Testo) a->setText(senzaMnemonico(c.testo()));
+        if (p == Proprieta::Abilitato) a->setEnabled(c.abilitato());
+        return;
+    }
+    QWidget* w = widget(c);
+    if (!w) {
+        if (p == Proprieta::Visibile && daMostrare(c)) crea(c);
+        return;
+    }
+    switch (p) {
+        case Proprieta::Testo:
+            if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(captionPulsante(*b, c.testo()));
+            else if (auto* r = qobject_cast<QRadioButton*>(w)) r->setText(senzaMnemonico(c.testo()));
+            else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(qtesto(c.testo()));
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(senzaMnemonico(c.testo()));
+            else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                mostraRiga(*e, c);
+            } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+                const QString testo = testoPerDocumento(testoVisibile(c));
+                const QString prima = t->toPlainText();
+                if (prima != testo) {
+                    t->setPlainText(testo);
+                    adattaCarattere(*t, c, pixelPerTwip_);
+                    // A screen reader hears of the new statement or copy.
+                    if (QAccessible::isActive()) {
+                        QAccessibleTextUpdateEvent cambio(t, 0, prima, testo);
+                        QAccessible::updateAccessibility(&cambio);
+                    }
+                }
+                controlloCambiato(c, Proprieta::Caret);
+            }
+            nomina(c, *w);
+            break;
+        case Proprieta::NomeAccessibile: nomina(c, *w); break;
+        case Proprieta::Visibile:
+            w->setVisible(c.visibile());
+            if (c.tipo == Tipo::Cornice && c.visibile())
+                for (const auto& figlio : c.finestra().controlli())
+                    if (figlio->contenitore == &c && !widget(*figlio) && daMostrare(*figlio)) crea(*figlio);
+            break;
+        case Proprieta::Abilitato:
+            w->setEnabled(c.abilitato());
+            if (qobject_cast<QPlainTextEdit*>(w)) controlloCambiato(c, Proprieta::Testo);
+            break;
+        case Proprieta::Caret:
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                mostraRiga(*e, c);
+            } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+                // Within an event the widget may still hold the text the event started from.
+                const int fine = t->document()->characterCount() - 1;
+                QTextCursor cursore = t->textCursor();
+                cursore.setPosition(std::min(posizioneDocumento(c.testo(), c.caret()), fine));
+                t->setTextCursor(cursore);  // and scrolls so that the caret is seen
+            }
+            break;
+        case Proprieta::Selezione:
+            if (auto* r = qobject_cast<QRadioButton*>(w)) {
+                const QSignalBlocker muto(r);  // the model's own selection is no click
+                r->setChecked(c.selezionato());
+            }
+            break;
+        case Proprieta::Disegno:
+        case Proprieta::Scala: w->update(); break;
+        default: break;
+    }
+}
+// A one-line box shows some 30 characters around its caret, yet its widget lays out the
+// whole text it is given again at every change: with a megabyte that takes a third of a
+// second a key. Past a length the widget is given a piece of the text around the caret,
+// which holds everything the box can show; the piece moves only when the caret nears
+// its edges, so the text does not jump while the child types.
+void VistaQt::mostraRiga(QLineEdit& e, const Controllo& c) {
+    constexpr int pezzo = 16384;
+    constexpr int margine = 1024;
+    const std::u16string& testo = c.testo();
+    const int lunghezza = static_cast<int>(testo.size());
+    const int caret = c.caret();
+    int& inizio = inizioRiga_[&c];
+    if (lunghezza <= pezzo) {
+        inizio = 0;
+    } else {
+        const bool vicinoAlBordo = (caret < inizio + margine && inizio > 0) ||
+                                   (caret > inizio + pezzo - margine && inizio + pezzo < lunghezza);
+        if (vicinoAlBordo || inizio + pezzo > lunghezza) inizio = std::clamp(caret - pezzo / 2, 0, lunghezza - pezzo);
+        inizio = allineaCaret(testo, inizio);  // never half of a surrogate pair
+    }
+    const int fine = lunghezza <= pezzo ? lunghezza : allineaCaret(testo, inizio + pezzo);
+    const QString visibile = QString::fromUtf16(testo.data() + inizio, fine - inizio);
+    if (e.text() != visibile) e.setText(visibile);
+    e.setCursorPosition(std::clamp(caret - inizio, 0, fine - inizio));
+}
+void VistaQt::finestraCambiata(const Finestra& f) {
+    QWidget* alto = finestra(f);
+    if (!alto) return;
+    alto->setWindowTitle(qtesto(f.caption));
+    if (f.width > 0 && f.height > 0) {
+        // The model sets the outer size: take the frame that the window system adds away.
+        const QSize cornice = alto->frameGeometry().size() - alto->size();
+        QRect esterno(px(f.left), px(f.top), px(f.width), px(f.height));
+        // A window as large as the model's screen covers the real one exactly, whatever
+        // the scale the design is drawn at.
+        const QScreen* monitor = alto->screen();
+        if (monitor && f.left <= 0 && f.top <= 0 && f.left + f.width >= schermo_.larghezzaSchermo() &&
+            f.top + f.height >= schermo_.altezzaSchermo())
+            esterno = monitor->geometry();
+        alto->move(esterno.topLeft());
+        alto->resize(esterno.width() - cornice.width(), esterno.height() - cornice.height());
+    } else if (f.layout().menu.empty()) {
+        // A window the program never sizes keeps its design's client area, at the present scale.
+        alto->resize(px(f.layout().larghezzaInterna), px(f.layout().altezzaInterna));
+    }
+    if (f.mostrata) creaVisibili(f);
+    if (f.mostrata && !alto->isVisible()) alto->show();
+    if (!f.mostrata && alto->isVisible()) alto->hide();
+}
+void VistaQt::focusCambiato() {
+    const Finestra* attiva = schermo_.attiva();
+    if (!attiva) return;
+    QWidget* alto = finestra(*attiva);
+    if (alto->isVisible() && !alto->isActiveWindow()) {
+        alto->raise();
+        alto->activateWindow();
+    }
+    // With no control focused the keys go to the window itself, and from there nowhere.
+    QWidget* destinazione = attiva->focus ? widget(*attiva->focus) : finestre_.at(attiva).area;
+    // A button shows its focus frame only after keyboard focus moves; a text box shows its
+    // caret, and would select its whole text on that kind of move.
+    const bool casella = attiva->focus && attiva->focus->tipo == Tipo::Casella;
+    if (destinazione) destinazione->setFocus(casella ? Qt::OtherFocusReason : Qt::TabFocusReason);
+}
+
+}  // namespace tarsola
