@@ -20,8 +20,7 @@ Form1::Form1(Schermo& schermo, Finestra& f, Modulo1& m, Form3& form3, FonteCasua
       modulo(m), schermo_(schermo), form3_(form3), casuale_(casuale), info_(std::move(info)) {
     collegaGestori();
     // Italian until a language is chosen, as every text of the program.
-    testoSchedaInPdf = testiItaliano.schedaInPdf;
-    testoStampaFallita = testiItaliano.stampaFallita;
+    messaggiStampa_ = &testiItaliano.stampa;
 }
 
 void Form1::collegaGestori() {

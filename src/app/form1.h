@@ -17,7 +17,9 @@ struct TestiLingua;
 struct Lingua;
 struct NomiAccessibili;
 class Form3;
-class Stampante;
+class DestinazioneStampa;
+struct EsitoStampa;
+struct MessaggiStampa;
 
 // Program-wide variables, read by the error window too.
 struct Modulo1 {
@@ -122,11 +124,8 @@ public:
     Modulo1& modulo;
     Copia copia;  // the copy check's variables
 
-    // The program's own texts for a worksheet that went to a file or nowhere.
-    std::u16string testoSchedaInPdf, testoStampaFallita;
-
-    // The printer the worksheet goes to (the default one, or the driver's recording one).
-    void impostaStampante(Stampante* s) { stampante_ = s; }
+    // Where worksheets go (the default printer, or the driver's recording one).
+    void impostaStampante(DestinazioneStampa* s) { stampante_ = s; }
 
     // Start-up, clock, information (src/app/avvio.cpp).
     void Form_Load();
@@ -200,8 +199,10 @@ public:
     void erroreParola();
     void storia2_KeyPress(std::int16_t KeyAscii);
 
-    // The worksheet (src/print/scheda.cpp).
+    // The worksheet (src/print/scheda.cpp). A page whose end came later (the desktop sends
+    // it off the window's thread) is told through stampaConclusa.
     void stampa_Click();
+    void stampaConclusa(const EsitoStampa& fine);
 
     // Counting bars (src/exercise/barre.cpp).
     void disegnaPrimaFila();
@@ -222,7 +223,8 @@ private:
     Schermo& schermo_;
     Form3& form3_;
     FonteCasuale& casuale_;
-    Stampante* stampante_ = nullptr;
+    DestinazioneStampa* stampante_ = nullptr;
+    const MessaggiStampa* messaggiStampa_ = nullptr;  // the interface language's
     Informazioni info_;
     const NomiAccessibili* nomi_ = nullptr;  // the interface language's, once loaded
 };

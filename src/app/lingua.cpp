@@ -28,8 +28,7 @@ void Form1::caricaTesti(const TestiLingua& t) {
     testoMancano = t.mancano;
     testoCaratteri = t.caratteri;
     modulo.testoOsservaErrore = t.osservaErrore;
-    testoSchedaInPdf = t.schedaInPdf;
-    testoStampaFallita = t.stampaFallita;
+    messaggiStampa_ = &t.stampa;
 }
 
 void Form1::ScriviCaption() {

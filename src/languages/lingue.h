@@ -18,6 +18,22 @@ private:
     const char16_t* testo_;
 };
 
+// The program's own messages about a worksheet that did not simply go to the printer.
+struct MessaggiStampa {
+    Voce senzaStampante;  // followed by the PDF file's path, as are the next two
+    Voce nonRisponde;
+    Voce rifiutata;
+    Voce inPausa;
+    Voce nonSalvata;  // followed by one of the reasons below
+    Voce discoPieno;
+    Voce troppoGrande;
+    Voce permessoNegato;
+    Voce soloLettura;
+    Voce nessunaCasa;
+    Voce erroreDisco;
+    Voce fallita;
+};
+
 struct TestiLingua {
     Voce avanti;  // written straight onto the AHEAD button
     Voce scriviNumero;
@@ -40,9 +56,7 @@ struct TestiLingua {
     Voce mancano;
     Voce caratteri;
     Voce osservaErrore;
-    // The program's own, for a worksheet that could not go to a printer.
-    Voce schedaInPdf;  // followed by the file's path
-    Voce stampaFallita;
+    MessaggiStampa stampa;  // the program's own
 };
 
 extern const TestiLingua testiItaliano, testiFrancese, testiInglese, testiSpagnolo;

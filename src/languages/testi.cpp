@@ -28,8 +28,21 @@ const TestiLingua testiItaliano{
     .mancano = u"mancano",
     .caratteri = u"caratteri",
     .osservaErrore = u"  Osserva l'errore N.",
-    .schedaInPdf = u"Nessuna stampante: la scheda è stata salvata nel file ",
-    .stampaFallita = u"Non è stato possibile stampare la scheda né salvarla in un file.",
+    .stampa =
+        {
+            .senzaStampante = u"Nessuna stampante: la scheda è stata salvata nel file ",
+            .nonRisponde = u"La stampante non risponde: la scheda è stata salvata nel file ",
+            .rifiutata = u"La stampante non accetta lavori: la scheda è stata salvata nel file ",
+            .inPausa = u"La stampante è in pausa: la scheda aspetta nella sua coda.",
+            .nonSalvata = u"Non è stato possibile salvare la scheda: ",
+            .discoPieno = u"il disco è pieno.",
+            .troppoGrande = u"il file supera la grandezza permessa.",
+            .permessoNegato = u"manca il permesso di scrivere nella cartella.",
+            .soloLettura = u"il disco si può solo leggere.",
+            .nessunaCasa = u"non si trova la cartella personale.",
+            .erroreDisco = u"il disco ha dato un errore.",
+            .fallita = u"Non è stato possibile stampare la scheda né salvarla in un file.",
+        },
 };
 
 const TestiLingua testiFrancese{
@@ -54,8 +67,21 @@ const TestiLingua testiFrancese{
     .mancano = u"Il manque ",
     .caratteri = u"caractères",
     .osservaErrore = u"  Observer la faute N.",
-    .schedaInPdf = u"Pas d'imprimante : la fiche a été enregistrée dans le fichier ",
-    .stampaFallita = u"Impossible d'imprimer la fiche ou de l'enregistrer dans un fichier.",
+    .stampa =
+        {
+            .senzaStampante = u"Pas d'imprimante : la fiche a été enregistrée dans le fichier ",
+            .nonRisponde = u"L'imprimante ne répond pas : la fiche a été enregistrée dans le fichier ",
+            .rifiutata = u"L'imprimante n'accepte pas de travaux : la fiche a été enregistrée dans le fichier ",
+            .inPausa = u"L'imprimante est en pause : la fiche attend dans sa file.",
+            .nonSalvata = u"Impossible d'enregistrer la fiche : ",
+            .discoPieno = u"le disque est plein.",
+            .troppoGrande = u"le fichier dépasse la taille permise.",
+            .permessoNegato = u"pas de permission d'écrire dans le dossier.",
+            .soloLettura = u"le disque est en lecture seule.",
+            .nessunaCasa = u"le dossier personnel est introuvable.",
+            .erroreDisco = u"le disque a signalé une erreur.",
+            .fallita = u"Impossible d'imprimer la fiche ou de l'enregistrer dans un fichier.",
+        },
 };
 
 const TestiLingua testiInglese{
@@ -80,8 +106,21 @@ const TestiLingua testiInglese{
     .mancano = u"They are ",
     .caratteri = u"charatcters",
     .osservaErrore = u"  Read the mistaque   N.",
-    .schedaInPdf = u"No printer: the worksheet was saved in the file ",
-    .stampaFallita = u"The worksheet could not be printed or saved to a file.",
+    .stampa =
+        {
+            .senzaStampante = u"No printer: the worksheet was saved in the file ",
+            .nonRisponde = u"The printer did not answer: the worksheet was saved in the file ",
+            .rifiutata = u"The printer does not accept jobs: the worksheet was saved in the file ",
+            .inPausa = u"The printer is paused: the worksheet waits in its queue.",
+            .nonSalvata = u"The worksheet could not be saved: ",
+            .discoPieno = u"the disk is full.",
+            .troppoGrande = u"the file is larger than allowed.",
+            .permessoNegato = u"no permission to write in the folder.",
+            .soloLettura = u"the disk is read-only.",
+            .nessunaCasa = u"no home folder was found.",
+            .erroreDisco = u"the disk reported an error.",
+            .fallita = u"The worksheet could not be printed or saved to a file.",
+        },
 };
 
 const TestiLingua testiSpagnolo{
@@ -106,8 +145,21 @@ const TestiLingua testiSpagnolo{
     .mancano = u"carecen",
     .caratteri = u"caracteres",
     .osservaErrore = u" observa el error  N.",
-    .schedaInPdf = u"No hay impresora: la ficha se guardó en el archivo ",
-    .stampaFallita = u"No se pudo imprimir la ficha ni guardarla en un archivo.",
+    .stampa =
+        {
+            .senzaStampante = u"No hay impresora: la ficha se guardó en el archivo ",
+            .nonRisponde = u"La impresora no responde: la ficha se guardó en el archivo ",
+            .rifiutata = u"La impresora no acepta trabajos: la ficha se guardó en el archivo ",
+            .inPausa = u"La impresora está en pausa: la ficha espera en su cola.",
+            .nonSalvata = u"No se pudo guardar la ficha: ",
+            .discoPieno = u"el disco está lleno.",
+            .troppoGrande = u"el archivo supera el tamaño permitido.",
+            .permessoNegato = u"no hay permiso para escribir en la carpeta.",
+            .soloLettura = u"el disco es de solo lectura.",
+            .nessunaCasa = u"no se encontró la carpeta personal.",
+            .erroreDisco = u"el disco dio un error.",
+            .fallita = u"No se pudo imprimir la ficha ni guardarla en un archivo.",
+        },
 };
 
 const NomiAccessibili nomiItaliano{

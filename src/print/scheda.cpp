@@ -1,9 +1,14 @@
 // The worksheet of the problem on screen: a header, a title, two tables of the item with
 // its qualities and dotted blanks, the statement, the total sentence and ten ruled lines.
 // It reads the program's state and changes nothing.
+#include "scheda.h"
+
 #include "form1.h"
+#include "lingue.h"
 #include "numeri.h"
 #include "stampante.h"
+
+#include <iterator>
 
 namespace tarsola {
 
@@ -43,40 +48,70 @@ void riquadro(Stampante& s, double alto, double basso) {
 
 }  // namespace
 
-void Form1::stampa_Click() {
-    if (!stampante_) return;
-    Stampante& s = *stampante_;
+void disegnaScheda(Stampante& s, const DatiScheda& d) {
     s.impostaCentimetri();
     s.impostaX(3);
     s.impostaY(2);
     s.impostaDimensione(10);
-    s.stampa(u"Progetto Zelmora " + std::u16string(u"* ") + testoTitolo + u"* ", true);
+    s.stampa(u"Progetto Zelmora " + std::u16string(u"* ") + d.titolo + u"* ", true);
     s.impostaX(8);
     s.impostaY(3);
     s.impostaDimensione(14);
-    s.stampa(maiuscolo(testoTitolo), true);
+    s.stampa(maiuscolo(d.titolo), true);
     s.rigaVuota();
     s.rigaVuota();
     s.impostaDimensione(12);
-    tabella(s, modulo.oggetto, modulo.qualitaPrima, modulo.qualitaSeconda);
+    tabella(s, d.oggetto, d.qualitaPrima, d.qualitaSeconda);
     for (int i = 0; i < 4; ++i) s.rigaVuota();
     s.impostaX(3);
-    s.stampa(testoAddendi + u". ", true);
+    s.stampa(d.addendi + u". ", true);
     s.rigaVuota();
     s.impostaX(3);
-    s.stampa(testoInTutto + u". . . .  ." + modulo.oggetto + u".", true);
+    s.stampa(d.inTutto + u". . . .  ." + d.oggetto + u".", true);
     riquadro(s, 4, 8.5);
     s.impostaX(2);
     s.impostaY(14);
     s.impostaDimensione(12);
     // The second table has the two qualities the other way round.
-    tabella(s, modulo.oggetto, modulo.qualitaSeconda, modulo.qualitaPrima);
+    tabella(s, d.oggetto, d.qualitaSeconda, d.qualitaPrima);
     riquadro(s, 13, 17.5);
     for (int i = 1; i <= 10; ++i) s.linea(2, 18 + i, 18, 18 + i);
-    const EsitoStampa risultato = s.fine();
-    // Where the page went when it could not go to a printer, in the child's language.
-    if (risultato.tipo == EsitoStampa::Tipo::SalvataInPdf) schermo_.mostraMessaggio(testoSchedaInPdf + risultato.file);
-    else if (risultato.tipo == EsitoStampa::Tipo::Fallita) schermo_.mostraMessaggio(testoStampaFallita);
+}
+
+void Form1::stampa_Click() {
+    if (!stampante_) return;
+    DatiScheda dati{testoTitolo,         testoInTutto,          modulo.oggetto,
+                    modulo.qualitaPrima, modulo.qualitaSeconda, testoAddendi};
+    stampaConclusa(stampante_->stampaPagina([dati = std::move(dati)](Stampante& s) { disegnaScheda(s, dati); }));
+}
+
+// Where the page went when it did not simply go to the printer, in the child's language.
+void Form1::stampaConclusa(const EsitoStampa& fine) {
+    const MessaggiStampa& m = *messaggiStampa_;
+    using T = EsitoStampa::Tipo;
+    using P = EsitoStampa::Perche;
+    using M = EsitoStampa::Motivo;
+    switch (fine.tipo) {
+        case T::Stampata:
+        case T::InCorso: return;
+        case T::InPausa: schermo_.mostraMessaggio(m.inPausa); return;
+        case T::SalvataInPdf: {
+            const Voce& testo = fine.perche == P::NonRisponde ? m.nonRisponde
+                                : fine.perche == P::Rifiutata ? m.rifiutata
+                                                              : m.senzaStampante;
+            schermo_.mostraMessaggio(std::u16string(testo) + fine.file);
+            return;
+        }
+        case T::NonSalvata: {
+            const Voce motivi[] = {m.discoPieno,  m.troppoGrande, m.permessoNegato,
+                                   m.soloLettura, m.nessunaCasa,  m.erroreDisco};
+            static_assert(std::size(motivi) == static_cast<std::size_t>(M::ErroreDisco) + 1);
+            schermo_.mostraMessaggio(std::u16string(m.nonSalvata) +
+                                     std::u16string(motivi[static_cast<int>(fine.motivo)]));
+            return;
+        }
+        case T::Fallita: schermo_.mostraMessaggio(m.fallita); return;
+    }
 }
 
 }  // namespace tarsola

@@ -2,10 +2,35 @@
 
 namespace tarsola {
 
+std::size_t StampanteBase::quantoEntra(const std::u16string& testo) const {
+    const double limite = larghezzaStampabile();
+    if (limite <= 0) return testo.size();
+    // Spaces at the end of a text cross no edge.
+    const std::size_t fine = testo.find_last_not_of(u' ');
+    if (fine == std::u16string::npos || x_ + larghezza(testo.substr(0, fine + 1)) <= limite) return testo.size();
+    std::size_t migliore = std::u16string::npos;
+    for (std::size_t i = testo.find(u' '); i != std::u16string::npos && i <= fine; i = testo.find(u' ', i + 1)) {
+        const std::size_t parola = testo.find_last_not_of(u' ', i);
+        if (parola == std::u16string::npos) continue;  // only spaces before it
+        if (x_ + larghezza(testo.substr(0, parola + 1)) > limite) break;
+        migliore = i;
+    }
+    if (migliore != std::u16string::npos) return migliore;
+    // A first word wider than the line goes on whole, alone: a word is never cut.
+    const std::size_t spazio = testo.find(u' ', testo.find_first_not_of(u' '));
+    return spazio != std::u16string::npos && spazio <= fine ? spazio : testo.size();
+}
+
 void StampanteBase::stampa(const std::u16string& testo, bool nuovaRiga) {
-    const double larghezza = scrivi(testo, x_, y_);
+    std::u16string resto = testo;
+    for (std::size_t n = quantoEntra(resto); n < resto.size(); n = quantoEntra(resto)) {
+        scrivi(resto.substr(0, n), x_, y_);
+        resto.erase(0, resto.find_first_not_of(u' ', n));
+        y_ += altezzaRiga(punti_);  // the same x, one line down
+    }
+    const double larghezzaTesto = scrivi(resto, x_, y_);
     if (nuovaRiga) aCapo();
-    else x_ += larghezza;
+    else x_ += larghezzaTesto;
 }
 
 namespace {
@@ -14,9 +39,13 @@ constexpr double cmPerPunto = 2.54 / 72;
 
 double StampanteRegistrata::altezzaRiga(double punti) const { return punti * 1.2 * cmPerPunto; }
 
+double StampanteRegistrata::larghezza(const std::u16string& testo) const {
+    return static_cast<double>(testo.size()) * 0.6 * punti() * cmPerPunto;
+}
+
 double StampanteRegistrata::scrivi(const std::u16string& testo, double x, double y) {
     corrente_.push_back({false, x, y, 0, 0, punti(), testo, false});
-    return static_cast<double>(testo.size()) * 0.6 * punti() * cmPerPunto;
+    return larghezza(testo);
 }
 
 void StampanteRegistrata::stampa(const std::u16string& testo, bool aCapo) {

@@ -2,6 +2,7 @@
 // the printable area, a current position, a font size, texts, lines, the end of the job.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,26 @@ namespace tarsola {
 
 // How a print job ended, for the program to tell the user.
 struct EsitoStampa {
-    enum class Tipo { Stampata, SalvataInPdf, Fallita };
+    enum class Tipo {
+        Stampata,      // the printer took it: nothing to say
+        InCorso,       // on its way: its end is told later
+        InPausa,       // the printer took it but is paused: it waits in its queue
+        SalvataInPdf,  // saved as a PDF instead, for the reason in perche
+        NonSalvata,    // not printed, and the PDF could not be written, for the reason in motivo
+        Fallita,       // it went nowhere
+    };
+    enum class Perche { NessunaStampante, NonRisponde, Rifiutata };
+    enum class Motivo { DiscoPieno, TroppoGrande, PermessoNegato, SoloLettura, NessunaCasa, ErroreDisco };
     Tipo tipo = Tipo::Stampata;
-    std::u16string file;  // the PDF written when there was no printer
+    Perche perche = Perche::NessunaStampante;
+    Motivo motivo = Motivo::ErroreDisco;
+    std::u16string file;  // the PDF written instead
+
+    static EsitoStampa di(Tipo t) {
+        EsitoStampa e;
+        e.tipo = t;
+        return e;
+    }
 };
 
 class Stampante {
@@ -31,10 +49,22 @@ public:
     virtual EsitoStampa fine() = 0;
     // The height of one text line at a font size, as this printer reports it.
     virtual double altezzaRiga(double punti) const = 0;
+    // The printable area's width from the current origin (cm); 0 when the printer sets none.
+    virtual double larghezzaStampabile() const { return 0; }
+};
+
+// Where pages go. The page is drawn by disegna on a printer of the destination's own, when
+// it chooses: the driver draws it at once; the desktop once it knows the default printer's
+// paper, off the window's thread, so disegna must hold everything it needs.
+class DestinazioneStampa {
+public:
+    virtual ~DestinazioneStampa() = default;
+    virtual EsitoStampa stampaPagina(std::function<void(Stampante&)> disegna) = 0;
 };
 
 // The position bookkeeping every printer shares: new lines, and x moving on by a text's
-// own width, which each printer measures in its own way.
+// own width, which each printer measures in its own way. A text that would cross the
+// printable area's right edge goes on at the same x on the next line, broken at a space.
 class StampanteBase : public Stampante {
 public:
     void impostaCentimetri() override {}
@@ -50,18 +80,23 @@ protected:
     double punti() const { return punti_; }
     // Puts the text with its top-left corner at (x, y), and gives its width in cm.
     virtual double scrivi(const std::u16string& testo, double x, double y) = 0;
+    // A text's width at the present size (cm), without putting it anywhere.
+    virtual double larghezza(const std::u16string& testo) const = 0;
 
 private:
     void aCapo() {
         x_ = 0;
         y_ += altezzaRiga(punti_);
     }
+    // How much of the text, up to a space, fits before the edge; all of it when it fits.
+    std::size_t quantoEntra(const std::u16string& testo) const;
     double x_ = 0, y_ = 0, punti_ = 10;
 };
 
 // The recording printer of the scripted driver and the tests: each closed job is a page
-// of operations. A line is s x 1.2 points high; a character is 0.6 x s points wide.
-class StampanteRegistrata : public StampanteBase {
+// of operations. A line is s x 1.2 points high; a character is 0.6 x s points wide. It
+// sets no printable width unless given one.
+class StampanteRegistrata : public StampanteBase, public DestinazioneStampa {
 public:
     struct Operazione {
         bool linea = false;
@@ -77,13 +112,21 @@ public:
     void linea(double x1, double y1, double x2, double y2) override;
     EsitoStampa fine() override;
     double altezzaRiga(double punti) const override;
+    double larghezzaStampabile() const override { return larghezza_; }
+    void impostaLarghezzaStampabile(double cm) { larghezza_ = cm; }
+    EsitoStampa stampaPagina(std::function<void(Stampante&)> disegna) override {
+        disegna(*this);
+        return fine();
+    }
 
     const std::vector<Pagina>& pagine() const { return pagine_; }
 
 protected:
     double scrivi(const std::u16string& testo, double x, double y) override;
+    double larghezza(const std::u16string& testo) const override;
 
 private:
+    double larghezza_ = 0;
     Pagina corrente_;
     std::vector<Pagina> pagine_;
 };

@@ -46,11 +46,29 @@ Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale) {
                                              static_cast<int>(std::lround(dimensione.height() / pixelPerTwip)),
                                              casuale ? *casuale : diSistema_);
     programma_->f1.impostaStampante(&stampante_);
+    stampante_.alTermine = [this](const EsitoStampa& esito) {
+        esiti_.push_back(esito);
+        consegnaEsiti();
+    };
     vista_ = std::make_unique<VistaQt>(programma_->schermo, pixelPerTwip, !dimensioneOriginale);
     // When the screen changes size the window follows it, and the design is scaled again.
     if (monitor)
         QObject::connect(monitor, &QScreen::geometryChanged, vista_.get(),
                          [this] { vista_->finestraCambiata(programma_->schermo.principale()); });
+}
+
+void Applicazione::consegnaEsiti() {
+    if (consegnando_) return;
+    consegnando_ = true;
+    while (!esiti_.empty()) {
+        const EsitoStampa esito = esiti_.front();
+        if (!programma_->schermo.eventoEsterno([&] { programma_->f1.stampaConclusa(esito); })) {
+            QTimer::singleShot(100, vista_.get(), [this] { consegnaEsiti(); });
+            break;
+        }
+        esiti_.pop_front();
+    }
+    consegnando_ = false;
 }
 
 void preparaToolkit() {

@@ -6,6 +6,7 @@
 #include "stampante_qt.h"
 #include "vista.h"
 
+#include <deque>
 #include <memory>
 
 namespace tarsola {
@@ -21,10 +22,17 @@ public:
 
     Programma& programma() { return *programma_; }
     VistaQt& vista() { return *vista_; }
+    StampanteQt& stampante() { return stampante_; }
 
 private:
+    // Tells the program how each page ended, each as an event of its own, once no handler
+    // runs (a message box may be open).
+    void consegnaEsiti();
+
     CasualeDiSistema diSistema_;
     StampanteQt stampante_;
+    std::deque<EsitoStampa> esiti_;
+    bool consegnando_ = false;
     std::unique_ptr<Programma> programma_;
     std::unique_ptr<VistaQt> vista_;
 };

@@ -1,126 +1,105 @@
 #include "stampante_qt.h"
 
+#include "pagina_pdf.h"
+#include "salva_pdf.h"
 #include "widget.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPen>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QStandardPaths>
+
+#include <csignal>
+#include <thread>
 
 namespace tarsola {
 
-QString nuovoFilePdf() {
-    QStringList cartelle;
-    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documenti.isEmpty()) cartelle << documenti;
-    cartelle << QDir::homePath();
-    const QString nome =
-        QStringLiteral("Tarsola-scheda-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    for (const QString& cartella : cartelle) {
-        if (!QDir().mkpath(cartella)) continue;
-        // NewOnly reserves the name: a file that exists is never written over.
-        for (int n = 1; n < 1000; ++n) {
-            const QString file = QDir(cartella).filePath(
-                nome + (n == 1 ? QString() : QStringLiteral("-") + QString::number(n)) + QStringLiteral(".pdf"));
-            QFile riserva(file);
-            if (riserva.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file;
-            if (!riserva.exists()) break;  // the folder takes no file at all
-        }
-    }
-    return {};
+StampanteQt::StampanteQt() : questa_(std::make_shared<StampanteQt*>(this)) {
+    // A PDF over the file-size limit fails with its reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    attesa_.setSingleShot(true);
+    attesa_.setInterval(attesaMassimaMs);
+    connect(&attesa_, &QTimer::timeout, this, [this] { nonRisponde(); });
 }
-
-StampanteQt::StampanteQt() = default;
 
 StampanteQt::~StampanteQt() {
-    if (pittore_.isActive()) pittore_.end();
+    *questa_ = nullptr;
+    if (annullato_) *annullato_ = true;
 }
 
-QFont StampanteQt::carattere(double punti) const {
-    QFont f = QGuiApplication::font();  // the application's face; only the size is set
-    f.setPointSizeF(punti);
-    return f;
+void StampanteQt::sulFiloDellaFinestra(std::shared_ptr<StampanteQt*> questa, std::function<void(StampanteQt&)> f) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    QMetaObject::invokeMethod(
+        app,
+        [questa = std::move(questa), f = std::move(f)] {
+            if (*questa) f(**questa);
+        },
+        Qt::QueuedConnection);
 }
 
-double StampanteQt::pixelPerCm() const { return stampante_ ? stampante_->resolution() / 2.54 : 1200 / 2.54; }
+EsitoStampa StampanteQt::stampaPagina(std::function<void(Stampante&)> disegna) {
+    coda_.push_back(std::move(disegna));
+    if (coda_.size() == 1) avviaProssimo();
+    return EsitoStampa::di(EsitoStampa::Tipo::InCorso);
+}
 
-bool StampanteQt::apri() {
-    if (stampante_) return !fallita_;
-    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    if (!predefinita.isNull()) {
-        stampante_ = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
-    } else {
-        // No printer, or no print system running: the same page as a PDF.
-        stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        stampante_->setOutputFormat(QPrinter::PdfFormat);
-        stampante_->setPageSize(QPageSize(QPageSize::A4));
-        stampante_->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-        pdf_ = nuovoFilePdf();
-        if (pdf_.isEmpty()) {
-            fallita_ = true;
-            return false;
-        }
-        stampante_->setOutputFileName(pdf_);
+void StampanteQt::avviaProssimo() {
+    if (coda_.empty()) return;
+    const int lavoro = ++lavoro_;
+    annullato_ = std::make_shared<std::atomic<bool>>(false);
+    inAttesaCups_ = true;
+    attesa_.start();
+    // The thread owns what it uses; a print system that never answers keeps only it waiting.
+    std::thread([lavoro, disegna = coda_.front(), annullato = annullato_, questa = questa_] {
+        const RispostaCups r = stampaSullaPredefinita(disegna, *annullato);
+        sulFiloDellaFinestra(questa, [lavoro, r](StampanteQt& s) { s.rispostaCups(lavoro, r); });
+    }).detach();
+}
+
+void StampanteQt::rispostaCups(int lavoro, RispostaCups risposta) {
+    if (lavoro != lavoro_ || !inAttesaCups_) return;  // an answer that came too late
+    inAttesaCups_ = false;
+    attesa_.stop();
+    switch (risposta) {
+        case RispostaCups::Accettata: concludi(EsitoStampa::di(EsitoStampa::Tipo::Stampata)); break;
+        case RispostaCups::InPausa: concludi(EsitoStampa::di(EsitoStampa::Tipo::InPausa)); break;
+        case RispostaCups::NessunaStampante: salvaInPdf(EsitoStampa::Perche::NessunaStampante); break;
+        case RispostaCups::Rifiutata: salvaInPdf(EsitoStampa::Perche::Rifiutata); break;
+        case RispostaCups::Annullata: break;  // the window has given up on it already
     }
-    stampante_->setFullPage(false);  // the origin is the printable area's corner
-    stampante_->setDocName(QStringLiteral("Tarsola addizione"));
-    fallita_ = !pittore_.begin(stampante_.get());
-    // The printer's own thinnest line: a hairline of one device dot, whatever the resolution.
-    if (!fallita_) pittore_.setPen(QPen(Qt::black, 0));
-    return !fallita_;
 }
 
-double StampanteQt::altezzaRiga(double punti) const {
-    if (!stampante_) return punti * 1.2 * 2.54 / 72;
-    return QFontMetricsF(carattere(punti), stampante_.get()).lineSpacing() / pixelPerCm();
+// The print system has not answered in time: it is given up, and the page saved instead.
+void StampanteQt::nonRisponde() {
+    if (!inAttesaCups_) return;
+    inAttesaCups_ = false;
+    *annullato_ = true;
+    salvaInPdf(EsitoStampa::Perche::NonRisponde);
 }
 
-double StampanteQt::scrivi(const std::u16string& testo, double x, double y) {
-    if (!apri()) return 0;
-    const QFont f = carattere(punti());
-    const QFontMetricsF misure(f, stampante_.get());
-    const QString q = qtesto(testo);
-    pittore_.setFont(f);
-    // The text's top-left corner lands at the position: it is drawn on its baseline.
-    pittore_.drawText(QPointF(x * pixelPerCm(), y * pixelPerCm() + misure.ascent()), q);
-    return misure.horizontalAdvance(q) / pixelPerCm();
-}
-
-void StampanteQt::linea(double x1, double y1, double x2, double y2) {
-    if (!apri()) return;
-    const double k = pixelPerCm();
-    pittore_.drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
-}
-
-EsitoStampa StampanteQt::fine() {
-    EsitoStampa esito;
-    if (fallita_ || !stampante_) {
-        esito.tipo = EsitoStampa::Tipo::Fallita;
-    } else {
-        const bool chiusa = pittore_.end();
-        if (!chiusa || stampante_->printerState() == QPrinter::Error) {
-            esito.tipo = EsitoStampa::Tipo::Fallita;
-        } else if (!pdf_.isEmpty()) {
+void StampanteQt::salvaInPdf(EsitoStampa::Perche perche) {
+    const int lavoro = lavoro_;
+    std::thread([lavoro, perche, disegna = coda_.front(), questa = questa_] {
+        const PdfSalvato salvato = salvaPdf(disegnaPdf(disegna, paginaA4()));
+        EsitoStampa esito;
+        if (salvato.errore) {
+            esito.tipo = EsitoStampa::Tipo::NonSalvata;
+            esito.motivo = *salvato.errore;
+        } else {
             esito.tipo = EsitoStampa::Tipo::SalvataInPdf;
-            esito.file = testoModello(QDir::toNativeSeparators(pdf_));
+            esito.perche = perche;
+            esito.file = testoModello(QDir::toNativeSeparators(salvato.file));
         }
-    }
-    if (esito.tipo == EsitoStampa::Tipo::Fallita && !pdf_.isEmpty()) QFile::remove(pdf_);
-    // The next click starts a job of its own, on whatever printer is the default then.
-    if (pittore_.isActive()) pittore_.end();
-    stampante_.reset();
-    pdf_.clear();
-    fallita_ = false;
-    impostaX(0);
-    impostaY(0);
-    return esito;
+        sulFiloDellaFinestra(questa, [lavoro, esito](StampanteQt& s) {
+            if (lavoro == s.lavoro_) s.concludi(esito);
+        });
+    }).detach();
+}
+
+// The next page sets off before this one's end is told: telling it may open a message box.
+void StampanteQt::concludi(const EsitoStampa& esito) {
+    coda_.pop_front();
+    avviaProssimo();
+    if (alTermine) alTermine(esito);
 }
 
 }  // namespace tarsola

@@ -1,45 +1,53 @@
-// The real printer: the system's default printer through Qt Print Support, or, when there
-// is none, a PDF of the same page in the user's documents folder.
+// The real printer: worksheets go to the system's default printer, or, when there is
+// none, when it does not answer in time or does not take them, to a PDF in the user's
+// documents folder. Nothing of it runs on the window's thread but the bookkeeping: the
+// print system and the disk are talked to on threads of their own, one page after the
+// other, and each page's end is told through alTermine.
 #pragma once
 
+#include "cups_lavoro.h"
 #include "stampante.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QString>
+#include <QObject>
+#include <QTimer>
 
+#include <atomic>
+#include <deque>
+#include <functional>
 #include <memory>
-
-class QPrinter;
 
 namespace tarsola {
 
-class StampanteQt : public StampanteBase {
+class StampanteQt : public QObject, public DestinazioneStampa {
 public:
+    // How long the print system may take to find the printer and take the page.
+    static constexpr int attesaMassimaMs = 5000;
+
     StampanteQt();
     ~StampanteQt() override;
 
-    void linea(double x1, double y1, double x2, double y2) override;
-    EsitoStampa fine() override;
-    double altezzaRiga(double punti) const override;
-
-protected:
-    double scrivi(const std::u16string& testo, double x, double y) override;
+    // Queues the page and returns at once (InCorso); its end comes through alTermine.
+    EsitoStampa stampaPagina(std::function<void(Stampante&)> disegna) override;
+    std::function<void(const EsitoStampa&)> alTermine;              // on the window's thread
+    int inCorso() const { return static_cast<int>(coda_.size()); }  // pages not yet ended
 
 private:
-    bool apri();  // the first output opens the job
-    QFont carattere(double punti) const;
-    double pixelPerCm() const;
+    using Disegno = std::function<void(Stampante&)>;
+    void avviaProssimo();
+    void rispostaCups(int lavoro, RispostaCups risposta);
+    void nonRisponde();
+    void salvaInPdf(EsitoStampa::Perche perche);
+    void concludi(const EsitoStampa& esito);
+    // Runs f on the window's thread later, unless the printer is gone by then. Called
+    // from the other threads, which never touch the printer itself.
+    static void sulFiloDellaFinestra(std::shared_ptr<StampanteQt*> questa, std::function<void(StampanteQt&)> f);
 
-    std::unique_ptr<QPrinter> stampante_;
-    QPainter pittore_;
-    QString pdf_;  // the file written when there is no printer
-    bool fallita_ = false;
+    std::deque<Disegno> coda_;  // the first is on its way
+    int lavoro_ = 0;            // which attempt the answers belong to
+    bool inAttesaCups_ = false;
+    std::shared_ptr<std::atomic<bool>> annullato_;
+    QTimer attesa_;
+    std::shared_ptr<StampanteQt*> questa_;  // emptied when this printer goes
 };
-
-// Where a worksheet goes when there is no printer: a new file in the documents folder (or
-// the home folder), named after the moment, never one that exists. Empty when neither
-// folder can take a file.
-QString nuovoFilePdf();
 
 }  // namespace tarsola

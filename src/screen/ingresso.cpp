@@ -217,6 +217,12 @@ void Schermo::tick(Controllo& timer) {
     esegui(timer.alTick);
 }
 
+bool Schermo::eventoEsterno(const std::function<void()>& gestore) {
+    if (rifiuta("an outside event")) return false;
+    esegui(gestore);
+    return true;
+}
+
 void Schermo::chiudi(Finestra& f) {
     if (rifiuta("close " + f.nome())) return;
     if (!f.mostrata) {

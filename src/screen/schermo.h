@@ -143,6 +143,9 @@ public:
     void incolla(const std::u16string& testo);
     void caretUtente(int posizione);
     void tick(Controllo& timer);
+    // Something from outside the windows (a print job that has ended) handled like a click:
+    // one handling, run to its end. Refused while a handler still runs: false, try later.
+    bool eventoEsterno(const std::function<void()>& gestore);
     void chiudi(Finestra& f);
     bool terminato() const { return terminato_; }
 

@@ -1,19 +1,35 @@
 #!/usr/bin/env python3
 """The worksheet printed by the real program, read back from the PDF it became.
 
-  stampa_reale.py cups TARSOLA_PROVA_STAMPA
-      A private CUPS scheduler (its own configuration, spool and socket in a temporary
-      folder; the machine's own CUPS is never touched) with a file: queue as the default
-      printer, whose PPD passes Qt's PDF through unchanged. Print is clicked in the real
-      program; the PDF the queue wrote is checked.
-  stampa_reale.py no-printer TARSOLA_PROVA_STAMPA
-      No print system reachable and a new home folder: two clicks write two PDFs into the
-      documents folder, each named in a message, each holding the same page.
+  stampa_reale.py MODE TARSOLA_PROVA_STAMPA
+
+Modes with a private CUPS scheduler (its own configuration, spool and socket in a
+temporary folder; the machine's own CUPS is never touched) whose default printer is a
+file: queue with a PPD that passes the PDF through unchanged:
+  cups          Print writes the page to the queue, and nothing is said.
+  cups-stopped  the scheduler stopped (SIGSTOP): two clicks; the window keeps answering,
+                each page is saved as a PDF with "the printer did not answer" within the
+                time limit, and nothing is printed once the scheduler goes on.
+  cups-rejecting  the queue rejects jobs: the PDF, and a message that says so.
+  cups-paused   the queue is disabled: the job waits in it, and a message says so.
+  cups-two-clicks  two clicks at once: two pages printed, one after the other.
+  wrap          the longest statement in each language, on A4 and on US Letter paper:
+                every line inside the printable area.
+Modes with no print system:
+  no-printer    two clicks write two PDFs into the documents folder, each named.
+  disk-full     the home folder on an 8 KB disk (or, without root, a file-size limit):
+                "could not be saved" with the reason, and no file left behind.
+  disk-already-full  the same with the disk full before the click.
+  home-unset, home-empty, home-relative  the file goes to the documents folder of the home
+                that the password database names, never to the root or the current folder.
 
 Every text's top-left corner and size, and every line's ends, are checked against the
 worksheet's layout within 0.3 mm. Exits 77 (skipped) when a tool is missing.
 """
 import getpass
+import pwd
+import resource
+import signal
 import grp
 import os
 import re
@@ -22,6 +38,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from attesa import Errore, attendi  # noqa: E402
@@ -31,13 +48,13 @@ PT_PER_CM = 72 / 2.54
 TOLLERANZA = 0.03  # cm
 ORIGINE = 5 / 10 * PT_PER_CM  # the printable area starts 5 mm from the page's corner
 
-# The worked example (level 10, 3 + 5 = 8, the cakes topic) in two languages.
-LINGUE = {
-    "COMitaliano": ("Nella tarsola", " TORTE", " GRANDI", " PICCOLE", "In tutto ci sono"),
-    "ComSPAGNOLO": (" En la ventana ", " TORTAS", " GRANDES", " CHICAS", "En todo yo tengo"),
-}
+# The draws of the worked example (level 10, 3 + 5 = 8, the cakes topic), and of the same
+# sums with the topic whose English statement is the longest (FREEZE TO YOU).
+ESEMPIO = ("0.45", "0.9", "0.36")
+PIU_LUNGO = ("0.45", "0.9", "0.1")
+ATTESA_MASSIMA_MS = 5000  # the program's time limit for the print system
 
-PPD = """*PPD-Adobe: "4.3"
+PPD_A4 = """*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -74,14 +91,21 @@ PPD = """*PPD-Adobe: "4.3"
 
 
 
+PPD_LETTER = PPD_A4.replace("A4/A4", "Letter/US Letter").replace("*DefaultPageSize: A4", "*DefaultPageSize: Letter") \
+    .replace("*DefaultPageRegion: A4", "*DefaultPageRegion: Letter").replace("*DefaultImageableArea: A4", "*DefaultImageableArea: Letter") \
+    .replace("*DefaultPaperDimension: A4", "*DefaultPaperDimension: Letter").replace("PageSize[595 842]", "PageSize[612 792]") \
+    .replace('"14.17 14.17 580.83 827.83"', '"14.17 14.17 597.83 777.83"').replace('"595 842"', '"612 792"')
+LARGHEZZA = {"A4": 21.0 - 1.0, "Letter": 21.59 - 1.0}  # the printable width, cm
+
+
 def maiuscolo(testo):
     return "".join(c.upper() if c.isalpha() else c for c in testo)
 
 
-def pagina_attesa(lingua, h):
-    """Each text (its text, x, y of its top, size) and each line, as the layout places them."""
-    titolo, oggetto, prima, seconda, in_tutto = LINGUE[lingua]
-    addendi = h["testoAddendi"]
+def pagina_attesa(h, righe):
+    """Each text (its text, x, y of its top, size) and each line, as the layout places them;
+    the statement, which may run over several lines, apart."""
+    titolo, oggetto, prima, seconda = h["testoTitolo"], h["oggetto"], h["qualitaPrima"], h["qualitaSeconda"]
     y1 = 3 + 3 * h[14]
     testi = [
         ("Progetto Zelmora * " + titolo + "* ", 3, 2, 10),
@@ -92,10 +116,8 @@ def pagina_attesa(lingua, h):
     testi += [(prima, 2, y1 + 1, 12), (seconda, 8, y1 + 1, 12)]
     for x in (4, 10, 16):
         testi.append(("........", x, y1 + 2 + h[12], 12))
-    testi += [
-        (addendi + ". ", 3, y1 + 2 + 6 * h[12], 12),
-        (in_tutto + ". . . .  ." + oggetto + ".", 3, y1 + 2 + 8 * h[12], 12),
-    ]
+    # A statement over more lines moves the total sentence down as many lines.
+    testi.append((h["testoInTutto"] + ". . . .  ." + oggetto + ".", 3, y1 + 2 + (7 + righe) * h[12], 12))
     for x in (2, 8, 16):
         testi.append((oggetto, x, 14, 12))
     testi += [(seconda, 2, 15, 12), (prima, 8, 15, 12)]
@@ -110,15 +132,16 @@ def pagina_attesa(lingua, h):
 
 
 def leggi_pdf(pdf):
-    """The PDF's words (text, left, top in cm from the printable area), glyph sizes, lines."""
+    """The PDF's words (text, left, top, right, bottom in cm from the printable area), glyph
+    sizes, lines."""
     html = subprocess.run(["pdftotext", "-bbox", pdf, "-"], check=True, capture_output=True, text=True).stdout
     if html.count("<page ") != 1:
         raise Errore("%s has %d pages, not one" % (pdf, html.count("<page ")))
     parole = []
-    for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>', html):
-        testo = m.group(4).replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", '"')
-        parole.append((testo, (float(m.group(1)) - ORIGINE) / PT_PER_CM, (float(m.group(2)) - ORIGINE) / PT_PER_CM,
-                       (float(m.group(3)) - ORIGINE) / PT_PER_CM))
+    for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                         html):
+        testo = m.group(5).replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", '"')
+        parole.append((testo,) + tuple((float(m.group(k)) - ORIGINE) / PT_PER_CM for k in (1, 2, 3, 4)))
     traccia = subprocess.run(["mutool", "trace", pdf], check=True, capture_output=True, text=True).stdout
     glifi, linee = [], []
     trasforma, dimensione = None, None
@@ -148,52 +171,84 @@ def leggi_pdf(pdf):
     return parole, glifi, linee
 
 
-def verifica_pagina(pdf, lingua, h):
-    testi, linee_attese = pagina_attesa(lingua, h)
+def verifica_enunciato(pdf, parole, h, larghezza):
+    """The statement's words, in order, on lines one text line apart at x = 3, none past the
+    printable area's right edge. Returns how many lines it took and the words it used."""
+    attese = (h["testoAddendi"] + ". ").split()
+    y0 = 3 + 3 * h[14] + 2 + 6 * h[12]
+    usate, trovate, righe = set(), [], 0
+    while len(trovate) < len(attese) and righe < 5:
+        y = y0 + righe * h[12]
+        riga = sorted((px, i) for i, (_, px, py, _, _) in enumerate(parole) if abs(py - y) <= TOLLERANZA)
+        if not riga:
+            break
+        primo = parole[riga[0][1]]
+        if not 3 - TOLLERANZA <= primo[1] <= 3 + 0.6 + TOLLERANZA:
+            raise Errore("%s: statement line %d starts at x = %.3f cm" % (pdf, righe + 1, primo[1]))
+        for _, i in riga:
+            if len(trovate) == len(attese):
+                break
+            trovate.append(parole[i][0])
+            usate.add(i)
+            if parole[i][3] > larghezza + TOLLERANZA:
+                raise Errore("%s: %r ends at %.3f cm, past the printable area's %.2f cm"
+                             % (pdf, parole[i][0], parole[i][3], larghezza))
+        righe += 1
+    if trovate != attese:
+        raise Errore("%s: the statement reads %r, not %r" % (pdf, " ".join(trovate), " ".join(attese)))
+    return righe, usate
+
+
+def verifica_pagina(pdf, h, larghezza=LARGHEZZA["A4"]):
     parole, glifi, linee = leggi_pdf(pdf)
-    usate = set()
+    righe, usate = verifica_enunciato(pdf, parole, h, larghezza)
+    testi, linee_attese = pagina_attesa(h, righe)
     for testo, x, y, punti in testi:
         prima = testo.split()[0]
         # A text that begins with spaces shows its first word that much further right.
         spazio = 0.6 if testo.startswith(" ") else 0
         trovata = None
-        for i, (parola, px, py, _) in enumerate(parole):
+        for i, (parola, px, py, _, _) in enumerate(parole):
             if i in usate or parola != prima:
                 continue
             if abs(py - y) <= TOLLERANZA and x - TOLLERANZA <= px <= x + spazio + TOLLERANZA:
                 trovata = i
                 break
         if trovata is None:
-            vicine = [(p, round(px, 3), round(py, 3)) for p, px, py, _ in parole if p == prima]
+            vicine = [(p, round(px, 3), round(py, 3)) for p, px, py, _, _ in parole if p == prima]
             raise Errore("%s: %r not at (%.3f, %.3f) cm; found %r" % (pdf, testo, x, y, vicine))
         usate.add(trovata)
-        _, px, py, pbasso = parole[trovata]
+        _, px, py, _, pbasso = parole[trovata]
         dimensioni = [d for gx, gy, d in glifi if abs(gx - px) < 0.02 and py <= gy <= pbasso]
         if not dimensioni or abs(dimensioni[0] - punti) > 0.1:
             raise Errore("%s: %r is not at %g points (%r)" % (pdf, testo, punti, dimensioni[:1]))
-    if len(usate) != len(testi) or len(parole) < len(testi):
-        raise Errore("%s: %d texts found, %d expected" % (pdf, len(usate), len(testi)))
     if len(linee) != len(linee_attese):
         raise Errore("%s: %d lines, %d expected" % (pdf, len(linee), len(linee_attese)))
     for vista, attesa in zip(linee, linee_attese):
         if any(abs(a - b) > TOLLERANZA for a, b in zip(vista, attesa)):
             raise Errore("%s: a line runs %r, expected %r" % (pdf, tuple(round(v, 3) for v in vista), attesa))
+    return righe
 
 
-def esegui_programma(programma, lingua, clic, env):
-    r = subprocess.run([programma, lingua, str(clic), "0.45", "0.9", "0.36"], env=env, capture_output=True,
-                       text=True, timeout=120)
+def esegui_programma(programma, lingua, clic, env, estrazioni=ESEMPIO, limite=None):
+    def prima():
+        if limite:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limite, limite))
+    r = subprocess.run([programma, lingua, str(clic)] + list(estrazioni), env=env, capture_output=True,
+                       text=True, timeout=180, preexec_fn=prima)
     if r.returncode != 0:
         raise Errore("the program failed: " + r.stderr[-2000:])
-    h = {}
+    h = {"message_ms": [], "ms": []}
     messaggi = []
     for riga in r.stdout.splitlines():
         chiave, _, valore = riga.partition("=")
         if chiave == "message":
             messaggi.append(valore)
-        elif chiave == "ms":
-            h.setdefault("ms", []).append(float(valore))
-        elif chiave.startswith("h"):
+        elif chiave in ("ms", "message_ms"):
+            h[chiave].append(float(valore))
+        elif chiave == "maxgap_ms":
+            h[chiave] = float(valore)
+        elif re.fullmatch(r"h[\d.]+", chiave):
             h[int(float(chiave[1:]))] = float(valore)
         else:
             h[chiave] = valore
@@ -202,135 +257,345 @@ def esegui_programma(programma, lingua, clic, env):
 
 def ambiente(casa):
     env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
-    env.update(HOME=casa, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=os.path.join(casa, ".config"))
+    env.update(QT_QPA_PLATFORM="offscreen")
+    if casa is not None:
+        env.update(HOME=casa, XDG_CONFIG_HOME=os.path.join(casa, ".config"))
     return env
 
 
-def senza_stampante(programma):
-    for t in ("pdftotext", "mutool"):
-        if not shutil.which(t):
-            print("skipped: missing %s (scripts/install-deps installs it)" % t)
-            return SALTATO
-    # A local port that nothing listens on: no print system answers.
+def manca(*strumenti):
+    mancanti = [t for t in strumenti if not shutil.which(t) and not os.path.exists("/usr/sbin/" + t)]
+    if mancanti:
+        print("skipped: missing " + ", ".join(mancanti) + " (scripts/install-deps installs them)")
+    return bool(mancanti)
+
+
+def senza_cups(env):
+    """No print system answers: a local port that nothing listens on."""
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
-        porta = s.getsockname()[1]
+        env["CUPS_SERVER"] = "127.0.0.1:%d" % s.getsockname()[1]
+    return env
+
+
+def pdf_nominati(messaggi, prefisso, cartella, quanti):
+    files = sorted(os.listdir(cartella)) if os.path.isdir(cartella) else []
+    if len(files) != quanti or len(messaggi) != quanti:
+        raise Errore("%s holds %r; the program said %r" % (cartella, files, messaggi))
+    percorsi = []
+    for nome in files:
+        if not re.fullmatch(r"Tarsola-scheda-\d{4}-\d\d-\d\d-\d{6}(-\d+)?\.pdf", nome):
+            raise Errore("unexpected file name " + nome)
+        percorso = os.path.join(cartella, nome)
+        if prefisso + percorso not in messaggi:
+            raise Errore("no message %r names %s: %r" % (prefisso, percorso, messaggi))
+        percorsi.append(percorso)
+    return percorsi
+
+
+def senza_stampante(programma):
+    if manca("pdftotext", "mutool"):
+        return SALTATO
     with tempfile.TemporaryDirectory() as casa:
-        env = ambiente(casa)
-        env["CUPS_SERVER"] = "127.0.0.1:%d" % porta
-        h, messaggi = esegui_programma(programma, "ComSPAGNOLO", 2, env)
-        documenti = os.path.join(casa, "Documents")
-        files = sorted(os.listdir(documenti)) if os.path.isdir(documenti) else []
-        if len(files) != 2 or len(messaggi) != 2:
-            raise Errore("two clicks made %r and said %r" % (files, messaggi))
-        for nome in files:
-            if not re.fullmatch(r"Tarsola-scheda-\d{4}-\d\d-\d\d-\d{6}(-\d+)?\.pdf", nome):
-                raise Errore("unexpected file name " + nome)
-            percorso = os.path.join(documenti, nome)
-            if not any(m == "No hay impresora: la ficha se guardó en el archivo " + percorso for m in messaggi):
-                raise Errore("no message names %s: %r" % (percorso, messaggi))
-            verifica_pagina(percorso, "ComSPAGNOLO", h)
+        h, messaggi = esegui_programma(programma, "ComSPAGNOLO", 2, senza_cups(ambiente(casa)))
+        for percorso in pdf_nominati(messaggi, "No hay impresora: la ficha se guardó en el archivo ",
+                                     os.path.join(casa, "Documents"), 2):
+            verifica_pagina(percorso, h)
     print("no printer: two clicks wrote two PDFs of the same page into the documents folder, each named")
     return 0
 
 
-def con_cups(programma, clic=1):
-    mancanti = [t for t in ("cupsd", "lpadmin", "lpstat", "pdftotext", "mutool") if not shutil.which(t)
-                and not os.path.exists("/usr/sbin/" + t)]
-    if mancanti:
-        print("skipped: missing " + ", ".join(mancanti) + " (scripts/install-deps installs them)")
+def nulla_rimasto(casa):
+    """Every file under the folder (a failed write must leave none)."""
+    return [os.path.join(d, f) for d, _, fs in os.walk(casa) for f in fs if not f.startswith(".config")]
+
+
+def disco_pieno(programma, gia_pieno):
+    if manca("pdftotext", "mutool"):
         return SALTATO
-    cupsd = shutil.which("cupsd") or "/usr/sbin/cupsd"
-    lpadmin = shutil.which("lpadmin") or "/usr/sbin/lpadmin"
-    radice = tempfile.mkdtemp(prefix="tarsola-cups-")
-    os.chmod(radice, 0o755)
-    for d in ("spool", "spool/tmp", "cache", "state", "log", "ppd", "out"):
-        os.makedirs(os.path.join(radice, d), exist_ok=True)
-    uscita = os.path.join(radice, "out")
-    os.chmod(uscita, 0o777)  # the backend may run as another user
-    os.chmod(os.path.join(radice, "spool"), 0o777)
-    os.chmod(os.path.join(radice, "spool/tmp"), 0o1777)
-    presa = os.path.join(radice, "cups.sock")
-    utente = getpass.getuser()
-    gruppo = grp.getgrgid(os.getgid()).gr_name
-    with open(os.path.join(radice, "cupsd.conf"), "w") as f:
-        f.write("Listen %s\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
-                "<Policy default>\n<Limit All>\nOrder deny,allow\nAllow all\n</Limit>\n</Policy>\n" % presa)
-    with open(os.path.join(radice, "cups-files.conf"), "w") as f:
-        f.write("ServerRoot %s\nRequestRoot %s/spool\nTempDir %s/spool/tmp\nCacheDir %s/cache\n"
-                "StateDir %s/state\nAccessLog %s/log/access_log\nErrorLog %s/log/error_log\n"
-                "PageLog %s/log/page_log\nFileDevice Yes\nPrintcap %s/printcap\nSystemGroup %s\n"
-                % (radice, radice, radice, radice, radice, radice, radice, radice, radice, gruppo))
-        if os.getuid() == 0:
-            f.write("User lp\nGroup lp\n")
+    radice = os.getuid() == 0
+    with tempfile.TemporaryDirectory() as casa:
+        limite = None
+        if radice:
+            subprocess.run(["mount", "-t", "tmpfs", "-o", "size=8k,mode=0777", "tarsola", casa], check=True)
+        try:
+            if gia_pieno:
+                if radice:
+                    riempitivo = os.open(os.path.join(casa, "riempitivo"), os.O_WRONLY | os.O_CREAT)
+                    try:
+                        while os.write(riempitivo, b"\0" * 512) > 0:
+                            pass
+                    except OSError:
+                        pass
+                    os.close(riempitivo)
+                else:
+                    limite = 0
+            elif not radice:
+                limite = 8 * 1024
+            prima = set(nulla_rimasto(casa))
+            _, messaggi = esegui_programma(programma, "ComINGLESE", 1, senza_cups(ambiente(casa)), limite=limite)
+            motivo = "the disk is full." if radice else "the file is larger than allowed."
+            if messaggi != ["The worksheet could not be saved: " + motivo]:
+                raise Errore("a full disk said %r" % messaggi)
+            rimasti = set(nulla_rimasto(casa)) - prima
+            if rimasti:
+                raise Errore("a failed write left %r" % sorted(rimasti))
+        finally:
+            if radice:
+                subprocess.run(["umount", casa], check=True)
+    print("%s: the page could not be saved, the message says why, and nothing is left behind (%s)"
+          % ("a disk full before the click" if gia_pieno else "a disk that fills up",
+             "an 8 KB tmpfs" if radice else "a file-size limit: mounting needs root"))
+    return 0
+
+
+def casa_non_valida(programma, come):
+    """HOME unset, empty or relative: the password database's home, never / or the current folder."""
+    if manca("pdftotext", "mutool"):
+        return SALTATO
+    registrata = pwd.getpwuid(os.getuid()).pw_dir
+    documenti = os.path.join(registrata, "Documents")
+    cera = None
+    cera = os.path.isdir(documenti)
+    prima = set(os.listdir(documenti)) if cera else set()
+    with tempfile.TemporaryDirectory() as corrente:
+        env = senza_cups(ambiente(None))
+        env.pop("XDG_CONFIG_HOME", None)
+        if come == "unset":
+            env.pop("HOME", None)
         else:
-            f.write("User %s\nGroup %s\n" % (utente, gruppo))
-    ppd = os.path.join(radice, "tarsola.ppd")
-    with open(ppd, "w") as f:
-        f.write(PPD)
-    env = dict(os.environ, CUPS_SERVER=presa)
-    servizio = subprocess.Popen([cupsd, "-f", "-c", os.path.join(radice, "cupsd.conf"),
-                                 "-s", os.path.join(radice, "cups-files.conf")],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
-    try:
-        attendi(lambda: subprocess.run(["lpstat", "-r"], env=env, capture_output=True, text=True).stdout
-                .startswith("scheduler is running"), "the scheduler", 30)
-        pdf = os.path.join(uscita, "scheda.pdf")
-        subprocess.run([lpadmin, "-p", "tarsola", "-E", "-v", "file://" + pdf, "-P", ppd], env=env, check=True,
-                       capture_output=True)
-        subprocess.run([lpadmin, "-d", "tarsola"], env=env, check=True, capture_output=True)
-        with tempfile.TemporaryDirectory() as casa:
-            env_programma = ambiente(casa)
-            env_programma["CUPS_SERVER"] = presa
-            h, messaggi = esegui_programma(programma, "COMitaliano", clic, env_programma)
-            if clic > 1:
-                return h["ms"]
-            if messaggi:
-                raise Errore("printing to the default printer said %r" % messaggi)
-            if os.path.isdir(os.path.join(casa, "Documents")):
-                raise Errore("a PDF was written although a printer was there")
-        attendi(lambda: subprocess.run(["lpstat", "-o"], env=env, capture_output=True, text=True).stdout == ""
-                and os.path.exists(pdf) and os.path.getsize(pdf) > 0, "the job to be printed", 30)
-        verifica_pagina(pdf, "COMitaliano", h)
-    except Errore:
-        log = os.path.join(radice, "log/error_log")
-        if os.path.exists(log):
-            print(open(log).read()[-3000:])
-        raise
-    finally:
-        servizio.terminate()
-        servizio.wait(10)
-        if not os.environ.get("TARSOLA_TIENI_CUPS"): shutil.rmtree(radice, ignore_errors=True)
-    print("CUPS: Print wrote the worksheet to the default printer's queue, every text and line in place")
+            env["HOME"] = "" if come == "empty" else "casa/relativa"
+        r_vecchio = os.getcwd()
+        os.chdir(corrente)
+        try:
+            h, messaggi = esegui_programma(programma, "COMitaliano", 1, env)
+        finally:
+            os.chdir(r_vecchio)
+        nuovi = sorted(set(os.listdir(documenti)) - prima) if os.path.isdir(documenti) else []
+        try:
+            if os.listdir(corrente):
+                raise Errore("the program wrote into the current folder: %r" % os.listdir(corrente))
+            if os.path.exists("/Documents"):
+                raise Errore("the program made /Documents")
+            if len(nuovi) != 1:
+                raise Errore("the home's documents folder got %r; the program said %r" % (nuovi, messaggi))
+            percorso = os.path.join(documenti, nuovi[0])
+            if messaggi != ["Nessuna stampante: la scheda è stata salvata nel file " + percorso]:
+                raise Errore("the message was %r" % messaggi)
+            verifica_pagina(percorso, h)
+        finally:
+            for nome in nuovi:
+                os.remove(os.path.join(documenti, nome))
+            if not cera and os.path.isdir(documenti) and not os.listdir(documenti):
+                os.rmdir(documenti)
+    print("HOME %s: the PDF went to %s, the password database's home" % (come, documenti))
+    return 0
+
+
+class Cups:
+    """A private CUPS scheduler with a file: queue as its default printer."""
+
+    def __init__(self, ppd=PPD_A4):
+        self.radice = tempfile.mkdtemp(prefix="tarsola-cups-")
+        self.servizio = None
+        self.ppd_testo = ppd
+
+    def __enter__(self):
+        radice = self.radice
+        os.chmod(radice, 0o755)
+        for d in ("spool", "spool/tmp", "cache", "state", "log", "ppd", "out"):
+            os.makedirs(os.path.join(radice, d), exist_ok=True)
+        uscita = os.path.join(radice, "out")
+        os.chmod(uscita, 0o777)  # the backend may run as another user
+        os.chmod(os.path.join(radice, "spool"), 0o777)
+        os.chmod(os.path.join(radice, "spool/tmp"), 0o1777)
+        self.presa = os.path.join(radice, "cups.sock")
+        utente = getpass.getuser()
+        gruppo = grp.getgrgid(os.getgid()).gr_name
+        with open(os.path.join(radice, "cupsd.conf"), "w") as f:
+            f.write("Listen %s\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
+                    "<Policy default>\n<Limit All>\nOrder deny,allow\nAllow all\n</Limit>\n</Policy>\n" % self.presa)
+        with open(os.path.join(radice, "cups-files.conf"), "w") as f:
+            f.write("ServerRoot %s\nRequestRoot %s/spool\nTempDir %s/spool/tmp\nCacheDir %s/cache\n"
+                    "StateDir %s/state\nAccessLog %s/log/access_log\nErrorLog %s/log/error_log\n"
+                    "PageLog %s/log/page_log\nFileDevice Yes\nPrintcap %s/printcap\nSystemGroup %s\n"
+                    % (radice, radice, radice, radice, radice, radice, radice, radice, radice, gruppo))
+            if os.getuid() == 0:
+                f.write("User lp\nGroup lp\n")
+            else:
+                f.write("User %s\nGroup %s\n" % (utente, gruppo))
+        self.env = dict(os.environ, CUPS_SERVER=self.presa)
+        cupsd = shutil.which("cupsd") or "/usr/sbin/cupsd"
+        self.servizio = subprocess.Popen([cupsd, "-f", "-c", os.path.join(radice, "cupsd.conf"),
+                                          "-s", os.path.join(radice, "cups-files.conf")],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=self.env)
+        attendi(lambda: self.lp("lpstat", "-r").startswith("scheduler is running"), "the scheduler", 30)
+        self.pdf = os.path.join(uscita, "scheda.pdf")
+        self.coda(self.ppd_testo)
+        return self
+
+    def coda(self, ppd_testo):
+        ppd = os.path.join(self.radice, "tarsola.ppd")
+        with open(ppd, "w") as f:
+            f.write(ppd_testo)
+        lpadmin = shutil.which("lpadmin") or "/usr/sbin/lpadmin"
+        subprocess.run([lpadmin, "-p", "tarsola", "-E", "-v", "file://" + self.pdf, "-P", ppd], env=self.env,
+                       check=True, capture_output=True)
+        subprocess.run([lpadmin, "-d", "tarsola"], env=self.env, check=True, capture_output=True)
+
+    def lp(self, *comando):
+        percorso = shutil.which(comando[0]) or "/usr/sbin/" + comando[0]
+        return subprocess.run([percorso] + list(comando[1:]), env=self.env, capture_output=True, text=True).stdout
+
+    def programma(self, casa):
+        env = ambiente(casa)
+        env["CUPS_SERVER"] = self.presa
+        return env
+
+    def in_coda(self):
+        return self.lp("lpstat", "-o").strip().splitlines()
+
+    def finiti(self):
+        return self.lp("lpstat", "-W", "completed", "-o").strip().splitlines()
+
+    def stampato(self, quanti=1):
+        attendi(lambda: not self.in_coda() and len(self.finiti()) == quanti and os.path.exists(self.pdf)
+                and os.path.getsize(self.pdf) > 0, "the job to be printed", 30)
+
+    def __exit__(self, tipo, *_):
+        if tipo is not None:
+            log = os.path.join(self.radice, "log/error_log")
+            if os.path.exists(log):
+                print(open(log).read()[-3000:])
+        if self.servizio:
+            self.servizio.send_signal(signal.SIGCONT)
+            self.servizio.terminate()
+            self.servizio.wait(10)
+        if not os.environ.get("TARSOLA_TIENI_CUPS"):
+            shutil.rmtree(self.radice, ignore_errors=True)
+        return False
+
+
+def con_cups(programma, modo, clic=1):
+    if manca("cupsd", "lpadmin", "lpstat", "pdftotext", "mutool"):
+        return SALTATO
+    with Cups() as cups, tempfile.TemporaryDirectory() as casa:
+        documenti = os.path.join(casa, "Documents")
+        if modo == "cups-rejecting":
+            cups.lp("cupsreject", "tarsola")
+        elif modo == "cups-paused":
+            cups.lp("cupsdisable", "tarsola")
+        elif modo == "cups-stopped":
+            cups.servizio.send_signal(signal.SIGSTOP)
+        h, messaggi = esegui_programma(programma, "COMitaliano", clic, cups.programma(casa))
+        if modo == "misura":
+            return h
+        if h["maxgap_ms"] >= 100:
+            raise Errore("the window went %d ms without answering" % h["maxgap_ms"])
+        if modo == "cups":
+            if messaggi or os.path.isdir(documenti):
+                raise Errore("printing to the default printer said %r or wrote a PDF" % messaggi)
+            cups.stampato()
+            verifica_pagina(cups.pdf, h)
+            print("CUPS: Print wrote the worksheet to the default printer's queue, every text and line in place")
+        elif modo == "cups-two-clicks":
+            if messaggi or os.path.isdir(documenti):
+                raise Errore("two clicks said %r or wrote a PDF" % messaggi)
+            cups.stampato(2)
+            verifica_pagina(cups.pdf, h)
+            print("CUPS: two clicks at once printed two pages, one after the other")
+        elif modo == "cups-rejecting":
+            for percorso in pdf_nominati(messaggi, "La stampante non accetta lavori: la scheda è stata salvata nel file ",
+                                         documenti, 1):
+                verifica_pagina(percorso, h)
+            if cups.in_coda() or cups.finiti():
+                raise Errore("a rejecting queue holds a job")
+            print("CUPS, queue rejecting jobs: the page was saved as a PDF, and the message says why")
+        elif modo == "cups-paused":
+            if messaggi != ["La stampante è in pausa: la scheda aspetta nella sua coda."] or os.path.isdir(documenti):
+                raise Errore("a paused queue said %r" % messaggi)
+            if len(cups.in_coda()) != 1:
+                raise Errore("the paused queue holds %r" % cups.in_coda())
+            print("CUPS, queue paused: the job waits in it, and one line says so")
+        elif modo == "cups-stopped":
+            percorsi = pdf_nominati(messaggi, "La stampante non risponde: la scheda è stata salvata nel file ",
+                                    documenti, 2)
+            for percorso in percorsi:
+                verifica_pagina(percorso, h)
+            for n, ms in enumerate(h["message_ms"], 1):
+                # Each page waits its turn, then the time limit, then its PDF is written.
+                if ms > n * ATTESA_MASSIMA_MS + 2000:
+                    raise Errore("message %d came after %d ms" % (n, ms))
+            cups.servizio.send_signal(signal.SIGCONT)
+            time.sleep(3)
+            if cups.in_coda() or cups.finiti() or os.path.exists(cups.pdf):
+                raise Errore("a page given up was printed all the same")
+            print("CUPS stopped: the window answered throughout (longest wait %d ms); two PDFs, each named, "
+                  "came %s ms after the clicks; nothing was printed once the scheduler went on"
+                  % (h["maxgap_ms"], "/".join("%d" % ms for ms in h["message_ms"])))
+    return 0
+
+
+def a_capo(programma):
+    """The longest statement in each language, on A4 and on US Letter."""
+    if manca("cupsd", "lpadmin", "lpstat", "pdftotext", "mutool"):
+        return SALTATO
+    with Cups() as cups, tempfile.TemporaryDirectory() as casa:
+        fatti = 0
+        for carta, ppd in (("A4", PPD_A4), ("Letter", PPD_LETTER)):
+            cups.coda(ppd)
+            for lingua in ("COMitaliano", "COMFRANCESE", "ComINGLESE", "ComSPAGNOLO"):
+                if os.path.exists(cups.pdf):
+                    os.remove(cups.pdf)
+                h, messaggi = esegui_programma(programma, lingua, 1, cups.programma(casa), PIU_LUNGO)
+                if messaggi:
+                    raise Errore("printing said %r" % messaggi)
+                fatti += 1
+                cups.stampato(fatti)
+                righe = verifica_pagina(cups.pdf, h, LARGHEZZA[carta])
+                print("%s, %s: %r in %d line(s)" % (carta, lingua, h["testoAddendi"], righe))
     return 0
 
 
 def misura(programma):
-    """The benchmark: the time from a click on Print to the end of its job, on both paths."""
-    clic = 9
-    cups = con_cups(programma, clic)
-    if cups == SALTATO:
+    """The benchmark: how long a click on Print holds the window, and the longest the window
+    then goes without answering, with the scheduler answering and with it stopped."""
+    if manca("cupsd", "lpadmin", "lpstat", "pdftotext", "mutool"):
         return SALTATO
-    with tempfile.TemporaryDirectory() as casa:
-        env = ambiente(casa)
-        env["CUPS_SERVER"] = "127.0.0.1:9"
-        h, _ = esegui_programma(programma, "COMitaliano", clic, env)
-    for nome, tempi in (("CUPS file queue", cups), ("PDF without a printer", h["ms"])):
-        tempi = sorted(tempi)
-        print("%-22s median %.1f ms (min %.1f, max %.1f, %d clicks)"
-              % (nome, tempi[len(tempi) // 2], tempi[0], tempi[-1], len(tempi)))
+    for modo, nome in (("cups", "scheduler answering"), ("cups-stopped", "scheduler stopped")):
+        with Cups() as cups, tempfile.TemporaryDirectory() as casa:
+            if modo == "cups-stopped":
+                cups.servizio.send_signal(signal.SIGSTOP)
+            h, _ = esegui_programma(programma, "COMitaliano", 3, cups.programma(casa))
+        tempi = sorted(h["ms"])
+        print("%-20s click %.2f ms (median of %d), window unanswered at most %d ms while the pages went"
+              % (nome, tempi[len(tempi) // 2], len(tempi), h["maxgap_ms"]))
     return 0
 
 
+MODI = {
+    "cups": lambda p: con_cups(p, "cups"),
+    "cups-stopped": lambda p: con_cups(p, "cups-stopped", 2),
+    "cups-rejecting": lambda p: con_cups(p, "cups-rejecting"),
+    "cups-paused": lambda p: con_cups(p, "cups-paused"),
+    "cups-two-clicks": lambda p: con_cups(p, "cups-two-clicks", 2),
+    "wrap": a_capo,
+    "no-printer": senza_stampante,
+    "disk-full": lambda p: disco_pieno(p, False),
+    "disk-already-full": lambda p: disco_pieno(p, True),
+    "home-unset": lambda p: casa_non_valida(p, "unset"),
+    "home-empty": lambda p: casa_non_valida(p, "empty"),
+    "home-relative": lambda p: casa_non_valida(p, "relative"),
+    "misura": misura,
+}
+
+
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "misura":
-        return misura(os.path.abspath(sys.argv[2]))
-    if len(sys.argv) != 3 or sys.argv[1] not in ("cups", "no-printer"):
+    if len(sys.argv) != 3 or sys.argv[1] not in MODI:
         print(__doc__)
         return 2
-    programma = os.path.abspath(sys.argv[2])
     try:
-        return con_cups(programma) if sys.argv[1] == "cups" else senza_stampante(programma)
+        return MODI[sys.argv[1]](os.path.abspath(sys.argv[2]))
     except (Errore, subprocess.CalledProcessError, subprocess.TimeoutExpired) as e:
         print("FAILED: %s" % e)
         return 1

@@ -1,20 +1,22 @@
 // The real program on the offscreen platform, for the print tests: it plays the worked
 // example (the draws given as arguments) in the language whose big button is named first,
-// clicks Print on the real button as many times as asked, and writes to standard output
-// the message boxes' texts, the time each click took until its job ended (ms), and the
-// line heights that the worksheet's layout is built on.
+// clicks Print on the real button as many times as asked, one click right after the other,
+// and waits until every page has ended. It writes to standard output the message boxes'
+// texts and when each came (ms from the first click), the time each click took, the
+// longest the window's thread went without turning its event loop while pages were on
+// their way (ms), and the line heights that the worksheet's layout is built on.
 //   tarsola-prova-stampa BUTTON CLICKS DRAW...
+#include "pagina_pdf.h"
 #include "programma_qt.h"
 #include "risolvi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFontMetricsF>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -31,19 +33,31 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) estrazioni.push_back(std::strtod(argv[i], nullptr));
     ProgrammaQt programma(argc, argv, estrazioni);
     Programma& p = programma.programma();
-    Schermo& s = p.schermo;
     Form1& f = p.f1;
     risolviProblema(p, p.form1[argv[1]], f.Option4);
 
+    QElapsedTimer dallInizio;
+    dallInizio.start();
     // Message boxes are read and answered as soon as they show.
     QTimer risposta;
-    QObject::connect(&risposta, &QTimer::timeout, [] {
+    QObject::connect(&risposta, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             std::cout << "message=" << box->text().toStdString() << std::endl;
+            std::cout << "message_ms=" << dallInizio.elapsed() << std::endl;
             box->accept();
         }
     });
     risposta.start(10);
+    // The window's thread turns its loop every few milliseconds unless something holds it.
+    qint64 ultimo = 0, buco = 0;
+    QTimer battito;
+    QObject::connect(&battito, &QTimer::timeout, [&] {
+        const qint64 ora = dallInizio.elapsed();
+        buco = std::max(buco, ora - ultimo);
+        ultimo = ora;
+    });
+    battito.start(5);
+
     auto* stampa = qobject_cast<QPushButton*>(programma.vista().widget(f.stampa));
     if (!stampa || !stampa->isVisible()) {
         std::cerr << "the Print button is not on screen\n";
@@ -55,15 +69,29 @@ int main(int argc, char** argv) {
         stampa->click();
         std::cout << "ms=" << static_cast<double>(orologio.nsecsElapsed()) / 1e6 << '\n';
     }
-
-    QPrinter misura(QPrinter::HighResolution);
-    misura.setOutputFormat(QPrinter::PdfFormat);
-    for (const double punti : {10.0, 12.0, 14.0}) {
-        QFont carattere = QGuiApplication::font();
-        carattere.setPointSizeF(punti);
-        std::cout << "h" << punti << '=' << QFontMetricsF(carattere, &misura).lineSpacing() / misura.resolution() * 2.54
-                  << '\n';
+    while (programma.applicazione().stampante().inCorso() > 0 || QApplication::activeModalWidget()) {
+        if (dallInizio.elapsed() > 120000) {
+            std::cerr << "the pages did not end within two minutes\n";
+            return 1;
+        }
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
-    std::cout << "testoAddendi=" << QString::fromStdU16String(f.testoAddendi).toStdString() << '\n';
+    // A message told last is answered by the next turn of the timer.
+    QElapsedTimer coda;
+    coda.start();
+    while (coda.elapsed() < 300) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    std::cout << "maxgap_ms=" << buco << '\n';
+
+    PaginaPdf misura(paginaA4());
+    for (const double punti : {10.0, 12.0, 14.0}) std::cout << "h" << punti << '=' << misura.altezzaRiga(punti) << '\n';
+    auto riga = [](const char* nome, const std::u16string& testo) {
+        std::cout << nome << '=' << QString::fromStdU16String(testo).toStdString() << '\n';
+    };
+    riga("testoAddendi", f.testoAddendi);
+    riga("testoTitolo", f.testoTitolo);
+    riga("testoInTutto", f.testoInTutto);
+    riga("oggetto", p.modulo.oggetto);
+    riga("qualitaPrima", p.modulo.qualitaPrima);
+    riga("qualitaSeconda", p.modulo.qualitaSeconda);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "casuale.h"
 #include "numeri.h"
 #include "programma.h"
+#include "scheda.h"
 #include "stampante.h"
 #include "testo.h"
 #include "variabili.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,141 @@ TEST(Scheda, TwoClicksPrintTwoIdenticalPagesAndChangeNothingElse) {
         EXPECT_EQ(a[i].x2, b[i].x2);
         EXPECT_EQ(a[i].y2, b[i].y2);
     }
+}
+
+}  // namespace
+}  // namespace tarsola
+
+namespace tarsola {
+namespace {
+
+// A line too long for the printable width goes on at the same x one line down, broken at a
+// space; what the page places at a fixed height stays, what follows the statement moves down.
+TEST(Scheda, ALineThatWouldCrossTheRightEdgeGoesOnBelowBrokenAtASpace) {
+    const char16_t* testo = u"I saw in a shop window: FREEZE TO YOU TO THE LEMON 3, FREEZE TO YOU THE STRAWBERRY 5";
+    const DatiScheda dati{u" The window",   u"In all there are", u" FREEZE TO YOU",
+                          u" TO THE LEMON", u" THE STRAWBERRY",  testo};
+    StampanteRegistrata largo, stretto;
+    stretto.impostaLarghezzaStampabile(20);  // A4 less its margins; a character is 0.254 cm at 12 points
+    disegnaScheda(largo, dati);
+    largo.fine();
+    disegnaScheda(stretto, dati);
+    stretto.fine();
+    const auto& a = largo.pagine().front();
+    const auto& b = stretto.pagine().front();
+    ASSERT_EQ(b.size(), a.size() + 1);  // the statement became two texts
+    std::size_t i = 0;
+    while (a[i].testo != std::u16string(testo) + u". ") ++i;
+    // Up to the last word that ends within 20 cm from x = 3 (66 characters), then the rest.
+    EXPECT_EQ(b[i].testo, u"I saw in a shop window: FREEZE TO YOU TO THE LEMON 3, FREEZE TO");
+    EXPECT_EQ(b[i + 1].testo, u"YOU THE STRAWBERRY 5. ");
+    EXPECT_DOUBLE_EQ(b[i].x, 3);
+    EXPECT_DOUBLE_EQ(b[i + 1].x, 3);
+    EXPECT_DOUBLE_EQ(b[i + 1].y, a[i].y + h(12));
+    for (const auto& op : b)
+        if (!op.linea) EXPECT_LE(op.x + 0.6 * op.punti / 72 * 2.54 * static_cast<double>(op.testo.size()), 20.6);
+    // The empty line and the total sentence after it move down one line; the second table,
+    // placed at y = 14, does not.
+    for (std::size_t k = i + 1; k < a.size(); ++k) {
+        const double giu = a[k].linea || a[k].y >= 14 ? 0 : h(12);
+        EXPECT_NEAR(b[k + 1].y, a[k].y + giu, 1e-9) << utf8(a[k].testo);
+    }
+}
+
+TEST(Scheda, AWordWiderThanTheLineIsNeverCut) {
+    StampanteRegistrata s;
+    s.impostaLarghezzaStampabile(5);
+    s.impostaDimensione(12);
+    s.impostaX(3);
+    s.stampa(u"SUPERCALIFRAGILISTIC EXPIALIDOCIOUS  ", true);
+    s.fine();
+    const auto& p = s.pagine().front();
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].testo, u"SUPERCALIFRAGILISTIC");
+    EXPECT_EQ(p[1].testo, u"EXPIALIDOCIOUS  ");  // trailing spaces cross no edge
+}
+
+// A destination that answers as it is told, for the messages about where a page went.
+struct Destinazione : DestinazioneStampa {
+    EsitoStampa risposta;
+    EsitoStampa stampaPagina(std::function<void(Stampante&)>) override { return risposta; }
+};
+
+TEST(Scheda, EveryEndOfAPageIsToldInTheInterfaceLanguage) {
+    using T = EsitoStampa::Tipo;
+    using P = EsitoStampa::Perche;
+    using M = EsitoStampa::Motivo;
+    struct Caso {
+        T tipo;
+        P perche;
+        M motivo;
+        const char* pulsante;
+        const char16_t* messaggio;  // null: nothing is said
+    };
+    const Caso casi[] = {
+        {T::Stampata, P::NessunaStampante, M::ErroreDisco, "COMitaliano", nullptr},
+        {T::InCorso, P::NessunaStampante, M::ErroreDisco, "COMitaliano", nullptr},
+        {T::InPausa, P::NessunaStampante, M::ErroreDisco, "COMitaliano",
+         u"La stampante è in pausa: la scheda aspetta nella sua coda."},
+        {T::SalvataInPdf, P::NessunaStampante, M::ErroreDisco, "COMFRANCESE",
+         u"Pas d'imprimante : la fiche a été enregistrée dans le fichier /c/f.pdf"},
+        {T::SalvataInPdf, P::NonRisponde, M::ErroreDisco, "ComINGLESE",
+         u"The printer did not answer: the worksheet was saved in the file /c/f.pdf"},
+        {T::SalvataInPdf, P::Rifiutata, M::ErroreDisco, "ComSPAGNOLO",
+         u"La impresora no acepta trabajos: la ficha se guardó en el archivo /c/f.pdf"},
+        {T::NonSalvata, P::NonRisponde, M::DiscoPieno, "COMitaliano",
+         u"Non è stato possibile salvare la scheda: il disco è pieno."},
+        {T::NonSalvata, P::NonRisponde, M::TroppoGrande, "ComINGLESE",
+         u"The worksheet could not be saved: the file is larger than allowed."},
+        {T::NonSalvata, P::NonRisponde, M::PermessoNegato, "COMFRANCESE",
+         u"Impossible d'enregistrer la fiche : pas de permission d'écrire dans le dossier."},
+        {T::NonSalvata, P::NonRisponde, M::SoloLettura, "ComSPAGNOLO",
+         u"No se pudo guardar la ficha: el disco es de solo lectura."},
+        {T::NonSalvata, P::NonRisponde, M::NessunaCasa, "ComINGLESE",
+         u"The worksheet could not be saved: no home folder was found."},
+        {T::NonSalvata, P::NonRisponde, M::ErroreDisco, "COMitaliano",
+         u"Non è stato possibile salvare la scheda: il disco ha dato un errore."},
+        {T::Fallita, P::NonRisponde, M::ErroreDisco, "ComINGLESE",
+         u"The worksheet could not be printed or saved to a file."},
+    };
+    for (const Caso& c : casi) {
+        Risolto r(c.pulsante);
+        struct : Dialoghi {
+            std::vector<std::u16string> testi;
+            void messaggio(const std::u16string& t) override { testi.push_back(t); }
+        } messaggi;
+        r.p.schermo.impostaDialoghi(&messaggi);
+        Destinazione d;
+        d.risposta.tipo = c.tipo;
+        d.risposta.perche = c.perche;
+        d.risposta.motivo = c.motivo;
+        d.risposta.file = u"/c/f.pdf";
+        r.f.impostaStampante(&d);
+        r.p.schermo.click(r.f.stampa);
+        if (c.messaggio) EXPECT_EQ(messaggi.testi, std::vector<std::u16string>{c.messaggio}) << c.pulsante;
+        else EXPECT_TRUE(messaggi.testi.empty());
+    }
+}
+
+// A page that ends later is told as an event of its own, and not while a handler runs.
+TEST(Scheda, APageThatEndsLaterIsToldOnceNoHandlerRuns) {
+    Risolto r("ComINGLESE");
+    struct Scatola : Dialoghi {
+        Programma* p = nullptr;
+        std::vector<std::u16string> testi;
+        bool rifiutato = false;
+        void messaggio(const std::u16string& t) override {
+            testi.push_back(t);
+            // While this box is open, a page's end must wait.
+            if (testi.size() == 1) rifiutato = !p->schermo.eventoEsterno([] {});
+        }
+    } scatola;
+    scatola.p = &r.p;
+    r.p.schermo.impostaDialoghi(&scatola);
+    EsitoStampa fine = EsitoStampa::di(EsitoStampa::Tipo::InPausa);
+    ASSERT_TRUE(r.p.schermo.eventoEsterno([&] { r.f.stampaConclusa(fine); }));
+    EXPECT_TRUE(scatola.rifiutato);
+    EXPECT_EQ(scatola.testi, std::vector<std::u16string>{u"The printer is paused: the worksheet waits in its queue."});
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "pagina_pdf.h"
+
+#include "widget.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPen>
+
+namespace tarsola {
+
+namespace {
+constexpr int puntiPerPollice = 1200;
+}
+
+QPageLayout paginaA4() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+}
+
+PaginaPdf::PaginaPdf(const QPageLayout& pagina) : scrittore_(&buffer_) {
+    buffer_.open(QIODevice::WriteOnly);
+    scrittore_.setResolution(puntiPerPollice);
+    scrittore_.setPageLayout(pagina);
+    scrittore_.setTitle(QStringLiteral("Tarsola addizione"));
+    scrittore_.setCreator(QStringLiteral("Tarsola addizione"));
+    pittore_.begin(&scrittore_);
+    // The printer's own thinnest line: a hairline of one device dot, whatever the resolution.
+    pittore_.setPen(QPen(Qt::black, 0));
+}
+
+PaginaPdf::~PaginaPdf() {
+    if (pittore_.isActive()) pittore_.end();
+}
+
+QFont PaginaPdf::carattere(double punti) const {
+    QFont f = QGuiApplication::font();  // the application's face; only the size is set
+    f.setPointSizeF(punti);
+    return f;
+}
+
+double PaginaPdf::pixelPerCm() const { return puntiPerPollice / 2.54; }
+
+double PaginaPdf::altezzaRiga(double punti) const {
+    return QFontMetricsF(carattere(punti), &scrittore_).lineSpacing() / pixelPerCm();
+}
+
+double PaginaPdf::larghezzaStampabile() const {
+    return scrittore_.pageLayout().paintRect(QPageLayout::Millimeter).width() / 10;
+}
+
+double PaginaPdf::larghezza(const std::u16string& testo) const {
+    return QFontMetricsF(carattere(punti()), &scrittore_).horizontalAdvance(qtesto(testo)) / pixelPerCm();
+}
+
+double PaginaPdf::scrivi(const std::u16string& testo, double x, double y) {
+    const QFont f = carattere(punti());
+    const QFontMetricsF misure(f, &scrittore_);
+    const QString q = qtesto(testo);
+    pittore_.setFont(f);
+    // The text's top-left corner lands at the position: it is drawn on its baseline.
+    pittore_.drawText(QPointF(x * pixelPerCm(), y * pixelPerCm() + misure.ascent()), q);
+    return misure.horizontalAdvance(q) / pixelPerCm();
+}
+
+void PaginaPdf::linea(double x1, double y1, double x2, double y2) {
+    const double k = pixelPerCm();
+    pittore_.drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
+}
+
+EsitoStampa PaginaPdf::fine() {
+    if (pittore_.isActive()) pittore_.end();
+    return {};
+}
+
+QByteArray disegnaPdf(const std::function<void(Stampante&)>& disegna, const QPageLayout& pagina) {
+    PaginaPdf p(pagina);
+    disegna(p);
+    p.fine();
+    return p.pdf();
+}
+
+}  // namespace tarsola

@@ -1,0 +1,48 @@
+// A worksheet page drawn into a PDF held in memory, at 1200 dots an inch, on the paper
+// given: the default printer's for the print system, A4 for a file. Any thread may draw one.
+#pragma once
+
+#include "stampante.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFont>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <functional>
+
+namespace tarsola {
+
+class PaginaPdf : public StampanteBase {
+public:
+    explicit PaginaPdf(const QPageLayout& pagina);
+    ~PaginaPdf() override;
+
+    void linea(double x1, double y1, double x2, double y2) override;
+    EsitoStampa fine() override;  // closes the PDF
+    double altezzaRiga(double punti) const override;
+    double larghezzaStampabile() const override;
+    const QByteArray& pdf() const { return buffer_.data(); }
+
+protected:
+    double scrivi(const std::u16string& testo, double x, double y) override;
+    double larghezza(const std::u16string& testo) const override;
+
+private:
+    QFont carattere(double punti) const;
+    double pixelPerCm() const;
+
+    QBuffer buffer_;
+    QPdfWriter scrittore_;
+    QPainter pittore_;
+};
+
+// The page a file gets: A4 with margins of 5 mm.
+QPageLayout paginaA4();
+
+// The whole page drawn by disegna, as a PDF.
+QByteArray disegnaPdf(const std::function<void(Stampante&)>& disegna, const QPageLayout& pagina);
+
+}  // namespace tarsola

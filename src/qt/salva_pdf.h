@@ -1,0 +1,31 @@
+// Saving a worksheet's PDF: in the documents folder (or the home folder when that cannot
+// be made), named after the moment and never over an existing file, written whole or not
+// at all.
+#pragma once
+
+#include "stampante.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace tarsola {
+
+// The home folder: HOME when it is an absolute path, else the password database's; never
+// the root and never a relative path. Empty when there is none.
+QString cartellaCasa();
+
+// The folders a PDF may go to, in order of preference.
+QStringList cartellePdf();
+
+struct PdfSalvato {
+    QString file;                               // the file written, when it was
+    std::optional<EsitoStampa::Motivo> errore;  // why nothing was written
+};
+
+// Writes the bytes to a temporary file beside the final one and gives it its name only
+// once every byte is on the disk; a failed write leaves nothing behind.
+PdfSalvato salvaPdf(const QByteArray& pdf);
+
+}  // namespace tarsola
