@@ -87,7 +87,7 @@ int eseguiFinestra(int argc, char** argv) {
     preparaToolkit();
     QCommandLineParser parser;  // Qt has taken its own options out by now
     preparaOpzioni(parser);
-    parser.process(app);
+    if (const auto esito = leggiOpzioni(parser, QCoreApplication::arguments())) return *esito;
     Applicazione applicazione(nullptr, parser.isSet(QStringLiteral("original-size")));
     applicazione.avvia();
     // The icon is built in, so the window shows it even where the icon theme lacks it. It is

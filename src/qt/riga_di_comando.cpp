@@ -2,6 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QSet>
 
 #include <xcb/xcb.h>
 
@@ -36,6 +42,7 @@ std::optional<std::string> valoreOpzione(int argc, char** argv, std::string_view
 bool chiedeSoloTesto(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
+        if (a == "--") return false;  // what follows is no option
         if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" || a == "--version") return true;
     }
     return false;
@@ -46,6 +53,35 @@ std::string piattaforma(int argc, char** argv) {
     if (auto p = valoreOpzione(argc, argv, "platform")) return *p;
     if (const char* p = std::getenv("QT_QPA_PLATFORM"); p && *p) return p;
     return "xcb";
+}
+
+// The window systems Qt has a plugin for, by the names its plugins give themselves; read
+// from the plugins' metadata, without loading them.
+QStringList piattaformeDisponibili(int argc, char** argv) {
+    QStringList cartelle;
+    if (auto c = valoreOpzione(argc, argv, "platformpluginpath")) cartelle << QString::fromLocal8Bit(c->c_str());
+    if (const char* c = std::getenv("QT_QPA_PLATFORM_PLUGIN_PATH"); c && *c)
+        cartelle << QString::fromLocal8Bit(c).split(u':', Qt::SkipEmptyParts);
+    cartelle << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    QSet<QString> nomi;
+    for (const QString& cartella : cartelle) {
+        const QDir d(cartella);
+        for (const QString& file : d.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(d.filePath(file)).metaData().value(QStringLiteral("MetaData")).toObject();
+            for (const auto& chiave : meta.value(QStringLiteral("Keys")).toArray()) nomi.insert(chiave.toString());
+        }
+    }
+    QStringList elenco(nomi.begin(), nomi.end());
+    elenco.sort();
+    return elenco;
+}
+
+// A platform setting may list several, separated by ";", each with options after ":".
+bool piattaformaDisponibile(const std::string& scelta, const QStringList& disponibili) {
+    if (disponibili.isEmpty()) return true;  // the plugins cannot be read: Qt will say
+    for (const QString& voce : QString::fromStdString(scelta).split(u';', Qt::SkipEmptyParts))
+        if (disponibili.contains(voce.section(u':', 0, 0), Qt::CaseInsensitive)) return true;
+    return false;
 }
 
 }  // namespace
@@ -91,24 +127,50 @@ std::optional<int> primaDellaFinestra(int argc, char** argv) {
         parser.process(app);  // prints and exits
         return 0;
     }
+    // An argument the program does not take is refused before anything else is tried.
+    {
+        QStringList argomenti;
+        for (int i = 0; i < argc; ++i) argomenti << QString::fromLocal8Bit(argv[i]);
+        QCommandLineParser parser;
+        preparaOpzioni(parser);
+        if (const auto esito = leggiOpzioni(parser, argomenti)) return esito;
+    }
     // On a Wayland desktop the program runs through XWayland unless the user chooses
     // otherwise: only there can it place its window at the screen's corner and bring the
     // error window forward.
     const bool scelta =
         valoreOpzione(argc, argv, "platform") || (std::getenv("QT_QPA_PLATFORM") && *std::getenv("QT_QPA_PLATFORM"));
     if (!scelta) setenv("QT_QPA_PLATFORM", "xcb", 1);
-    if (piattaforma(argc, argv) != "xcb") return std::nullopt;
+    const std::string quale = piattaforma(argc, argv);
+    if (const QStringList disponibili = piattaformeDisponibili(argc, argv); !piattaformaDisponibile(quale, disponibili)) {
+        std::fprintf(stderr, "%s: the display system \"%s\" cannot be used; these can: %s\n",
+                     argc > 0 ? argv[0] : "tarsola", quale.c_str(), qPrintable(disponibili.join(QStringLiteral(", "))));
+        return 1;
+    }
+    if (quale != "xcb") return std::nullopt;
     const std::optional<std::string> display = valoreOpzione(argc, argv, "display");
     const char* nome = display ? display->c_str() : std::getenv("DISPLAY");
     xcb_connection_t* prova = xcb_connect(nome, nullptr);
     const bool aperto = xcb_connection_has_error(prova) == 0;
     xcb_disconnect(prova);
     if (aperto) return std::nullopt;
-    const std::string quale = nome && *nome ? std::string("the display \"") + nome + "\" cannot be opened"
-                                            : std::string("no display is set (DISPLAY is empty)");
+    const std::string perche = nome && *nome ? std::string("the display \"") + nome + "\" cannot be opened"
+                                             : std::string("no display is set (DISPLAY is empty)");
     std::fprintf(stderr, "%s: %s: start it from a desktop session, or without a screen as \"xvfb-run %s\"\n",
-                 argc > 0 ? argv[0] : "tarsola", quale.c_str(), argc > 0 ? argv[0] : "tarsola");
+                 argc > 0 ? argv[0] : "tarsola", perche.c_str(), argc > 0 ? argv[0] : "tarsola");
     return 1;
+}
+
+std::optional<int> leggiOpzioni(QCommandLineParser& parser, const QStringList& argomenti) {
+    const QString programma = argomenti.isEmpty() ? QStringLiteral("tarsola") : argomenti.first();
+    QString errore;
+    if (!parser.parse(argomenti)) errore = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        errore = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+    if (errore.isEmpty()) return std::nullopt;
+    std::fprintf(stderr, "%s: %s\nUsage: %s [options]; %s --help lists them.\n", qPrintable(programma),
+                 qPrintable(errore), qPrintable(programma), qPrintable(programma));
+    return 2;
 }
 
 }  // namespace tarsola

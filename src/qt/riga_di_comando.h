@@ -2,6 +2,8 @@
 // Qt's abort when there is no display to open.
 #pragma once
 
+#include <QStringList>
+
 #include <optional>
 
 class QCommandLineParser;
@@ -17,5 +19,9 @@ void preparaOpzioni(QCommandLineParser& parser);
 // Answers --help and --version, and a display that cannot be opened, before any window
 // exists: the exit status to return, or nothing when the window is to be opened.
 std::optional<int> primaDellaFinestra(int argc, char** argv);
+
+// Reads the arguments Qt has left: one the program does not take (an unknown option, or
+// any argument besides the options) is refused with the usage line: the exit status, 2.
+std::optional<int> leggiOpzioni(QCommandLineParser& parser, const QStringList& argomenti);
 
 }  // namespace tarsola
