@@ -209,6 +209,7 @@ public:
     void disegnaSecondaFila();
     void disegni();
     void disegnaRiquadriHome();
+    void nominaFigura(Controllo& figura);  // the program's own: what a screen reader says
 
 private:
     void collegaGestori();

@@ -58,6 +58,8 @@ void Form1::nominaControlli(const NomiAccessibili& nomi) {
         {&insieme, nomi.oggettoTotale}, {&Text1, nomi.primaParte},       {&Text2, nomi.secondaParte},
     };
     for (const auto& [controllo, nome] : tabella) controllo->impostaNomeAccessibile(nome);
+    nominaFigura(Picture1);
+    nominaFigura(Picture2);
 }
 
 // The written behaviour names the eight language procedures below. The language buttons

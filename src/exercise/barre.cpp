@@ -14,21 +14,38 @@ constexpr Colore gialloScuro{128, 128, 0};
 constexpr Colore rossoScuro{128, 0, 0};
 constexpr Colore verdeAcqua{0, 128, 128};
 
-// Bar k (from 1) stands from x = 10k - 9 to 10k - 2, y from 20 to 80. A screen reader
-// says how many there are ("3 bars").
-void fila(Controllo& figura, std::int16_t quante, Colore colore, const NomiAccessibili* nomi) {
+constexpr Riquadro riquadroHome{1, 1, 100, 90, {}};
+
+// Bar k (from 1) stands from x = 10k - 9 to 10k - 2, y from 20 to 80.
+void fila(Controllo& figura, std::int16_t quante, Colore colore) {
     const int limite = 10 * quante;
     for (int i = 1; i <= limite; i += 10) figura.disegnaRiquadro(i, 20, i + 7, 80, colore);
-    if (nomi)
-        figura.impostaNomeAccessibile(utf16(std::to_string(std::max<int>(quante, 0)) + " ") +
-                                      std::u16string(nomi->barre));
 }
 
 }  // namespace
 
-void Form1::disegnaPrimaFila() { fila(Picture1, numero1, gialloScuro, nomi_); }
+// What a screen reader says a picture holds, from what stands on it now, in the interface
+// language: how many bars ("3 bars"), the HOME box, or nothing.
+void Form1::nominaFigura(Controllo& figura) {
+    if (!nomi_) return;
+    const auto& r = figura.riquadri();
+    const bool coperta = std::any_of(r.begin(), r.end(), [](const Riquadro& q) {
+        return q.x1 == riquadroHome.x1 && q.y1 == riquadroHome.y1 && q.x2 == riquadroHome.x2 && q.y2 == riquadroHome.y2;
+    });
+    if (r.empty()) figura.impostaNomeAccessibile(nomi_->nessunaBarra);
+    else if (coperta) figura.impostaNomeAccessibile(nomi_->barreCoperte);
+    else figura.impostaNomeAccessibile(utf16(std::to_string(r.size()) + " ") + std::u16string(nomi_->barre));
+}
 
-void Form1::disegnaSecondaFila() { fila(Picture2, numero2, rossoScuro, nomi_); }
+void Form1::disegnaPrimaFila() {
+    fila(Picture1, numero1, gialloScuro);
+    nominaFigura(Picture1);
+}
+
+void Form1::disegnaSecondaFila() {
+    fila(Picture2, numero2, rossoScuro);
+    nominaFigura(Picture2);
+}
 
 void Form1::disegni() {
     disegnaPrimaFila();
@@ -43,10 +60,10 @@ void Form1::storia2_KeyPress(std::int16_t) {
 }
 
 void Form1::disegnaRiquadriHome() {
-    Picture1.disegnaRiquadro(1, 1, 100, 90, verdeAcqua);
-    Picture2.disegnaRiquadro(1, 1, 100, 90, gialloScuro);
-    for (Controllo* figura : {&Picture1, &Picture2})
-        if (nomi_) figura->impostaNomeAccessibile(nomi_->barreCoperte);
+    Picture1.disegnaRiquadro(riquadroHome.x1, riquadroHome.y1, riquadroHome.x2, riquadroHome.y2, verdeAcqua);
+    Picture2.disegnaRiquadro(riquadroHome.x1, riquadroHome.y1, riquadroHome.x2, riquadroHome.y2, gialloScuro);
+    nominaFigura(Picture1);
+    nominaFigura(Picture2);
 }
 
 }  // namespace tarsola

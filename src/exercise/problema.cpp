@@ -78,6 +78,8 @@ void Form1::pulisco() {
     insieme.disabilita();
     Picture1.aggiorna();
     Picture2.aggiorna();
+    nominaFigura(Picture1);
+    nominaFigura(Picture2);
     avanzamento.mostra();
     controlla.disabilita();
     controlla.nascondi();

@@ -77,6 +77,7 @@ struct NomiAccessibili {
     Voce secondaParte;    // Text2
     Voce barre;           // after the count of bars on a picture
     Voce barreCoperte;    // a picture under its HOME box
+    Voce nessunaBarra;    // an empty picture
 };
 
 extern const NomiAccessibili nomiItaliano, nomiFrancese, nomiInglese, nomiSpagnolo;

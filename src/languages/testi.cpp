@@ -177,6 +177,7 @@ const NomiAccessibili nomiItaliano{
     .secondaParte = u"seconda parte",
     .barre = u"barre",
     .barreCoperte = u"barre coperte",
+    .nessunaBarra = u"nessuna barra",
 };
 const NomiAccessibili nomiFrancese{
     .primoNumero = u"premier nombre",
@@ -193,6 +194,7 @@ const NomiAccessibili nomiFrancese{
     .secondaParte = u"deuxième partie",
     .barre = u"barres",
     .barreCoperte = u"barres cachées",
+    .nessunaBarra = u"aucune barre",
 };
 const NomiAccessibili nomiInglese{
     .primoNumero = u"first number",
@@ -209,6 +211,7 @@ const NomiAccessibili nomiInglese{
     .secondaParte = u"second part",
     .barre = u"bars",
     .barreCoperte = u"bars covered",
+    .nessunaBarra = u"no bars",
 };
 const NomiAccessibili nomiSpagnolo{
     .primoNumero = u"primer número",
@@ -225,6 +228,7 @@ const NomiAccessibili nomiSpagnolo{
     .secondaParte = u"segunda parte",
     .barre = u"barras",
     .barreCoperte = u"barras tapadas",
+    .nessunaBarra = u"ninguna barra",
 };
 
 }  // namespace tarsola

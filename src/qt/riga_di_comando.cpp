@@ -67,7 +67,8 @@ QStringList piattaformeDisponibili(int argc, char** argv) {
     for (const QString& cartella : cartelle) {
         const QDir d(cartella);
         for (const QString& file : d.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-            const QJsonObject meta = QPluginLoader(d.filePath(file)).metaData().value(QStringLiteral("MetaData")).toObject();
+            const QJsonObject meta =
+                QPluginLoader(d.filePath(file)).metaData().value(QStringLiteral("MetaData")).toObject();
             for (const auto& chiave : meta.value(QStringLiteral("Keys")).toArray()) nomi.insert(chiave.toString());
         }
     }
@@ -142,7 +143,8 @@ std::optional<int> primaDellaFinestra(int argc, char** argv) {
         valoreOpzione(argc, argv, "platform") || (std::getenv("QT_QPA_PLATFORM") && *std::getenv("QT_QPA_PLATFORM"));
     if (!scelta) setenv("QT_QPA_PLATFORM", "xcb", 1);
     const std::string quale = piattaforma(argc, argv);
-    if (const QStringList disponibili = piattaformeDisponibili(argc, argv); !piattaformaDisponibile(quale, disponibili)) {
+    if (const QStringList disponibili = piattaformeDisponibili(argc, argv);
+        !piattaformaDisponibile(quale, disponibili)) {
         std::fprintf(stderr, "%s: the display system \"%s\" cannot be used; these can: %s\n",
                      argc > 0 ? argv[0] : "tarsola", quale.c_str(), qPrintable(disponibili.join(QStringLiteral(", "))));
         return 1;

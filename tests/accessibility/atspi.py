@@ -204,7 +204,23 @@ def prova(programma, env):
         nomi = [nome for tipo, nome in annunci if tipo == "object:property-change:accessible-name"]
         if not any("mancano" in nome for nome in nomi) or "Attenzione" not in nomi:
             raise Errore("the count and the feedback were not announced: %r" % nomi)
-        print("ok: %d + %d, statement %r, %d announcements" % (numero1, numero2, enunciato, len(annunci)))
+        # ZERO empties the pictures: a screen reader hears that they hold no bars, and then
+        # hears it in the language chosen from the menu.
+        premi(uno(finestra, "push button", "ZERO"), "Press")
+        vuote = lambda nome: (lambda f: f if len(f) == 2 and all(x.name == nome for x in f) else None)(
+            trova(finestra, "image"))
+        attendi(lambda: vuote("nessuna barra"), "both empty pictures named in Italian")
+        english = attendi(lambda: (trova(app, "menu item", "English", visibile=False) or [None])[0],
+                          "the English menu command")
+        premi(english, english.queryAction().getName(0))
+        attendi(lambda: trova(finestra, "push button", "AHEAD"), "the English screen")
+        attendi(lambda: vuote("no bars"), "both empty pictures named in English")
+        # An empty picture that takes the focus says what it holds.
+        figura = trova(finestra, "image")[0]
+        if not figura.name:
+            raise Errore("an empty picture has no name")
+        print("ok: %d + %d, statement %r, %d announcements; empty pictures: %r"
+              % (numero1, numero2, enunciato, len(annunci), figura.name))
     finally:
         termina(prog)
 

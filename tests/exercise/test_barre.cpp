@@ -3,10 +3,13 @@
 // notifications tell how often it was drawn.
 #include "programma_prova.h"
 #include "risolvi.h"
+#include "testo.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
 
 namespace tarsola {
 namespace {
@@ -45,6 +48,41 @@ TEST(Barre, EachKeyInTheCopyBoxDrawsEachRowTwiceAndAnErrorThreeTimes) {
     EXPECT_EQ(conta.volte[&t.f.Picture1], (2 + 3) * perFila(t.f.numero1));
     EXPECT_EQ(conta.volte[&t.f.Picture2], (2 + 3) * perFila(t.f.numero2));
     t.p.schermo.impostaOsservatore(nullptr);
+}
+
+}  // namespace
+}  // namespace tarsola
+
+namespace tarsola {
+namespace {
+
+// A screen reader hears what a picture shows now, in the language chosen now.
+TEST(Barre, APictureIsNamedByWhatItShowsNowInTheLanguageChosenNow) {
+    ProgrammaProva t;
+    Form1& f = t.f;
+    t.click(f.COMitaliano);
+    t.click(f.Option4);
+    t.click(f.avanzamento);
+    EXPECT_EQ(f.Picture1.nomeAccessibile(), utf16(std::to_string(f.numero1)) + u" barre");
+    EXPECT_EQ(f.Picture2.nomeAccessibile(), u"nessuna barra");  // the second row comes later
+    t.click(f.ZERO);
+    EXPECT_EQ(f.Picture1.nomeAccessibile(), u"nessuna barra");
+    const std::pair<Controllo*, const char16_t*> menu[] = {
+        {&f.inglesesi, u"no bars"}, {&f.spagnolosi, u"ninguna barra"}, {&f.francesesi, u"aucune barre"}};
+    for (const auto& [comando, vuota] : menu) {
+        t.click(*comando);
+        EXPECT_EQ(f.Picture1.nomeAccessibile(), vuota);
+        EXPECT_EQ(f.Picture2.nomeAccessibile(), vuota);
+        t.click(f.ZERO);  // the menu is usable again
+    }
+    t.click(f.inglesesi);
+    t.click(f.Option4);
+    t.click(f.avanzamento);
+    t.click(f.inizio);
+    EXPECT_EQ(f.Picture1.nomeAccessibile(), u"bars covered");
+    t.click(f.ZERO);
+    t.click(f.italianosi);
+    EXPECT_EQ(f.Picture1.nomeAccessibile(), u"nessuna barra");
 }
 
 }  // namespace
