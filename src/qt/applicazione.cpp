@@ -4,6 +4,7 @@
 #include "layout.h"
 #include "misura.h"
 #include "riga_di_comando.h"
+#include "widget.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -74,7 +75,7 @@ void Applicazione::consegnaEsiti() {
 void preparaToolkit() {
     impostaIdentita();
     QGuiApplication::setDesktopFileName(QString::fromUtf16(idApplicazione));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new StileInScala(QStyleFactory::create(QStringLiteral("Fusion"))));
     // The main window's close ends the program, whatever other window is open.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -21,6 +21,21 @@ std::uint32_t atomo(xcb_connection_t* c, const char* nome) {
 
 }  // namespace
 
+bool gestoreDiFinestre() {
+    const QString piattaforma = QGuiApplication::platformName();
+    if (piattaforma == QStringLiteral("offscreen") || piattaforma == QStringLiteral("minimal")) return false;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection()) return true;
+    xcb_connection_t* c = x11->connection();
+    const std::uint32_t controllo = atomo(c, "_NET_SUPPORTING_WM_CHECK");
+    if (!controllo) return false;
+    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> risposta(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, radice, controllo, XCB_ATOM_WINDOW, 0, 1), nullptr),
+        &std::free);
+    return risposta && xcb_get_property_value_length(risposta.get()) >= 4;
+}
+
 ChiusuraX11::ChiusuraX11(std::function<void(WId)> chiusa) : chiusa_(std::move(chiusa)) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection()) return;

@@ -25,4 +25,9 @@ private:
     std::uint32_t wmProtocols_ = 0, wmDeleteWindow_ = 0;
 };
 
+// Whether a window manager runs, so that a full-screen window with a title bar is a
+// maximised one: on X11, one has said so on the root window (_NET_SUPPORTING_WM_CHECK);
+// a window system of another kind always has one, but for the offscreen and minimal ones.
+bool gestoreDiFinestre();
+
 }  // namespace tarsola

@@ -38,6 +38,7 @@ namespace tarsola {
 VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip, bool riempi)
     : schermo_(schermo), pixelPerTwip_(pixelPerTwip), riempi_(riempi) {
     QAccessible::installFactory(accessibileDi);
+    scalaStile();
     filtroTasti_ = std::make_unique<FiltroTastiTenuti>([this](QObject* o) {
         const Controllo* c = controlloDi(o);
         return c && c->tipo == Tipo::Casella;
@@ -98,6 +99,7 @@ VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip, bool riempi)
         corniceFocus_->segui(c ? widget(*c) : nullptr);
     });
 }
+
 VistaQt::~VistaQt() {
     disconnect(seguiFocus_);
     QCoreApplication::instance()->removeEventFilter(filtroTasti_.get());
@@ -107,28 +109,36 @@ VistaQt::~VistaQt() {
     corniceFocus_.reset();  // it may lie in one of the windows
     finestre_.clear();      // the widgets go while the maps that name them are still there
 }
+
 QWidget* VistaQt::finestra(const Finestra& f) const {
     const auto it = finestre_.find(&f);
     return it == finestre_.end() ? nullptr : it->second.alto.get();
 }
+
 QMainWindow* VistaQt::principale() const { return qobject_cast<QMainWindow*>(finestra(schermo_.principale())); }
+
 QWidget* VistaQt::widget(const Controllo& c) const {
     const auto it = widget_.find(&c);
     return it == widget_.end() ? nullptr : it->second;
 }
+
 QAction* VistaQt::azione(const Controllo& c) const {
     const auto it = azioni_.find(&c);
     return it == azioni_.end() ? nullptr : it->second;
 }
+
 const Controllo* VistaQt::controlloDi(const QObject* oggetto) const {
     const auto it = controlloDi_.find(oggetto);
     return it == controlloDi_.end() ? nullptr : it->second;
 }
+
 QTimer* VistaQt::timer(const Controllo& c) const {
     const auto it = timer_.find(&c);
     return it == timer_.end() ? nullptr : it->second.get();
 }
+
 void VistaQt::terminato() { QCoreApplication::quit(); }
+
 void VistaQt::messaggio(const std::u16string& testo) {
     const Finestra* attiva = schermo_.attiva();
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), qtesto(testo), QMessageBox::Ok,

@@ -65,6 +65,8 @@ private:
     void misura(const Controllo& k, QWidget& w);
     void nomina(const Controllo& c, QWidget& w);
     void riscala(double pixelPerTwip);
+    void scalaStile();
+    void scalaMenu();
     void adattaAllArea(QSize area);
     int px(int twips) const;
     Finestra* finestraDi(QObject* oggetto) const;
@@ -77,6 +79,7 @@ private:
 
     Schermo& schermo_;
     double pixelPerTwip_;
+    double pixelPerTwipMenu_ = 0;  // the scale the menu bar's font was set at
     bool riempi_;
     std::unique_ptr<QObject> filtroTasti_;  // held keys press once, application-wide
     std::unique_ptr<class ChiusuraX11> chiusuraX11_;

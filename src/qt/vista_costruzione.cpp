@@ -62,6 +62,7 @@ void coloraTesto(QWidget* w, const Controllo& c) {
     }
     w->setPalette(tavolozza);
 }
+
 // What a screen reader says a control is: the name the program gave it, or else its
 // caption as written (a tall button's letters one a line are still one word).
 void VistaQt::nomina(const Controllo& c, QWidget& w) {
@@ -70,6 +71,7 @@ void VistaQt::nomina(const Controllo& c, QWidget& w) {
         nome = qtesto(c.testo()).trimmed();
     if (w.accessibleName() != nome) w.setAccessibleName(nome);  // tells a screen reader of the change
 }
+
 // Widgets are made when their control first comes on screen: the start screen shows
 // only a few, and the program then starts as fast as a bare window.
 bool VistaQt::daMostrare(const Controllo& c) const {
@@ -77,10 +79,12 @@ bool VistaQt::daMostrare(const Controllo& c) const {
         if (!k->visibile()) return false;
     return c.finestra().mostrata;
 }
+
 void VistaQt::creaVisibili(const Finestra& f) {
     for (const auto& c : f.controlli())
         if (c->tipo != Tipo::Menu && c->tipo != Tipo::Timer && !widget(*c) && daMostrare(*c)) crea(*c);
 }
+
 QWidget* VistaQt::crea(const Controllo& costante) {
     if (QWidget* esistente = widget(costante)) return esistente;
     Controllo& k = const_cast<Controllo&>(costante);
@@ -163,6 +167,7 @@ QWidget* VistaQt::crea(const Controllo& costante) {
             if (figlio->contenitore == &k && daMostrare(*figlio)) crea(*figlio);
     return w;
 }
+
 // Earlier rows of the layout lie on top; labels lie beneath everything else.
 void VistaQt::impila(const Finestra& f, const Controllo* contenitore) {
     const auto& controlli = f.controlli();

@@ -54,6 +54,7 @@ std::optional<Tasto> tastoSpeciale(int tasto) {
         default: return std::nullopt;
     }
 }
+
 void scriviCodici(Schermo& schermo, const QString& testo) {
     for (const char32_t cp : testo.toUcs4()) schermo.carattere(cp);
 }
@@ -66,16 +67,19 @@ void VistaQt::chiusuraDalWindowManager(WId finestraNativa) {
     chiusuraRimandata_ = true;
     scatola_->done(QMessageBox::Ok);
 }
+
 Finestra* VistaQt::finestraDi(QObject* oggetto) const {
     for (QObject* o = oggetto; o; o = o->parent())
         for (const auto& [f, q] : finestre_)
             if (o == q.alto.get()) return const_cast<Finestra*>(f);
     return nullptr;
 }
+
 void VistaQt::incollaDa(int modo) {
     const QString testo = QGuiApplication::clipboard()->text(static_cast<QClipboard::Mode>(modo));
     if (!testo.isEmpty()) schermo_.incolla(testoModello(testo));
 }
+
 bool VistaQt::tastiera(QKeyEvent* e) {
     Schermo& s = schermo_;
     if (e->matches(QKeySequence::Paste)) {
@@ -91,6 +95,7 @@ bool VistaQt::tastiera(QKeyEvent* e) {
     if (!controllo && !alt && !e->text().isEmpty()) scriviCodici(s, e->text());
     return !alt;  // Alt combinations stay with the menu bar and the window system
 }
+
 bool VistaQt::mouse(Controllo& c, QObject* oggetto, QMouseEvent* e) {
     Schermo& s = schermo_;
     if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
@@ -119,6 +124,7 @@ bool VistaQt::mouse(Controllo& c, QObject* oggetto, QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) s.click(c);
     return true;
 }
+
 bool VistaQt::eventFilter(QObject* oggetto, QEvent* evento) {
     Schermo& s = schermo_;
     switch (evento->type()) {

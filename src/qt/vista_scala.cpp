@@ -37,18 +37,26 @@
 namespace tarsola {
 
 int VistaQt::px(int twips) const { return static_cast<int>(std::lround(twips * pixelPerTwip_)); }
+
 // Size, place and font of a control's widget at the present scale.
 void VistaQt::misura(const Controllo& k, QWidget& w) {
-    w.setFont(carattereQt(k.carattere, pixelPerTwip_));
+    if (qobject_cast<QPushButton*>(&w))
+        w.setFont(carattereCheEntra(carattereQt(k.carattere, pixelPerTwip_), px(k.height)));
+    else w.setFont(carattereQt(k.carattere, pixelPerTwip_));
     w.setGeometry(px(k.left), px(k.top), px(k.width), px(k.height));
     // The digits keep a little room from the box's edge.
     if (auto* l = qobject_cast<QLineEdit*>(&w)) l->setTextMargins(std::max(2, px(30)), 0, std::max(2, px(30)), 0);
 }
+
 // The design drawn again at another scale: every widget, font and window but the main one,
 // which stays on the whole screen.
 void VistaQt::riscala(double pixelPerTwip) {
     pixelPerTwip_ = pixelPerTwip;
+    scalaStile();
     if (corniceFocus_) corniceFocus_->impostaSpessore(std::max(3, px(40)));
+    // The menu bar's height takes from the client area the scale is fitted to: its font
+    // follows only a change of more than a twentieth, so that the two settle at once.
+    if (std::abs(pixelPerTwip_ - pixelPerTwipMenu_) > pixelPerTwipMenu_ / 20) scalaMenu();
     for (auto& [f, q] : finestre_) {
         q.area->setFont(carattereQt(f->layout().carattere, pixelPerTwip_));
         for (const auto& c : f->controlli()) {
@@ -61,12 +69,14 @@ void VistaQt::riscala(double pixelPerTwip) {
         if (f != &schermo_.principale()) finestraCambiata(*f);
     }
 }
+
 // The main window's client area has its size: the design is drawn as large as fits it.
 void VistaQt::adattaAllArea(QSize area) {
     if (!riempi_ || area.isEmpty()) return;
     const double nuova = pixelPerTwipCheEntra(area.width(), area.height(), estensione(schermo_.principale().layout()));
     if (std::abs(nuova - pixelPerTwip_) > 1e-6) riscala(nuova);
 }
+
 // The keyboard's way into the menu bar (F10, or Alt alone): the first command that can be
 // used is highlighted; the arrows move, Enter or Space runs one, Escape goes back.
 void VistaQt::apriMenu() {
@@ -82,14 +92,28 @@ void VistaQt::apriMenu() {
     }
     barra->setFocus(Qt::MenuBarFocusReason);
 }
+
 void VistaQt::chiudiMenu() {
     for (auto& [f, q] : finestre_)
         if (auto* m = qobject_cast<QMainWindow*>(q.alto.get()); m && m->menuBar()->hasFocus())
             m->menuBar()->setActiveAction(nullptr);
     focusCambiato();
 }
+
+void VistaQt::scalaStile() {
+    if (auto* stile = dynamic_cast<StileInScala*>(QApplication::style())) stile->impostaScala(pixelPerTwip_);
+}
+
+void VistaQt::scalaMenu() {
+    pixelPerTwipMenu_ = pixelPerTwip_;
+    for (auto& [f, q] : finestre_)
+        if (auto* m = qobject_cast<QMainWindow*>(q.alto.get())) m->menuBar()->setFont(carattereMenu(pixelPerTwip_));
+}
+
 void VistaQt::costruisciMenu(const Finestra& f) {
     auto* barra = qobject_cast<QMainWindow*>(finestra(f))->menuBar();
+    barra->setFont(carattereMenu(pixelPerTwip_));
+    pixelPerTwipMenu_ = pixelPerTwip_;
     barra->installEventFilter(this);
     for (const auto& c : f.controlli()) {
         Controllo& k = *c;

@@ -1,5 +1,7 @@
 // Mirroring the model: each change of a control, a window or the focus reaches its widget.
 #include "vista.h"
+
+#include "chiusura_x11.h"
 #include "vista_aiuti.h"
 
 #include "chiusura_x11.h"
@@ -56,6 +58,7 @@ QString captionPulsante(const QPushButton& b, const std::u16string& testo) {
     for (const QChar ch : caption) lettere << QString(ch);
     return lettere.join(u'\n');
 }
+
 // A statement longer than its box is shown in a smaller size, so the child reads it whole.
 void adattaCarattere(QPlainTextEdit& t, const Controllo& c, double pixelPerTwip) {
     QFont f = carattereQt(c.carattere, pixelPerTwip);
@@ -79,6 +82,7 @@ void adattaCarattere(QPlainTextEdit& t, const Controllo& c, double pixelPerTwip)
     }
     if (t.font() != f) t.setFont(f);
 }
+
 void VistaQt::sincronizza(const Controllo& c) {
     if (c.tipo == Tipo::Timer) {
         controlloCambiato(c, Proprieta::Intervallo);
@@ -88,6 +92,7 @@ void VistaQt::sincronizza(const Controllo& c) {
                         Proprieta::Selezione, Proprieta::Disegno, Proprieta::NomeAccessibile})
         controlloCambiato(c, p);
 }
+
 void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
     if (QTimer* t = timer(c)) {
         if (p == Proprieta::Intervallo) {
@@ -163,6 +168,7 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
         default: break;
     }
 }
+
 // A one-line box shows some 30 characters around its caret, yet its widget lays out the
 // whole text it is given again at every change: with a megabyte that takes a third of a
 // second a key. Past a length the widget is given a piece of the text around the caret,
@@ -188,6 +194,7 @@ void VistaQt::mostraRiga(QLineEdit& e, const Controllo& c) {
     if (e.text() != visibile) e.setText(visibile);
     e.setCursorPosition(std::clamp(caret - inizio, 0, fine - inizio));
 }
+
 void VistaQt::finestraCambiata(const Finestra& f) {
     QWidget* alto = finestra(f);
     if (!alto) return;
@@ -199,11 +206,20 @@ void VistaQt::finestraCambiata(const Finestra& f) {
         // A window as large as the model's screen covers the real one exactly, whatever
         // the scale the design is drawn at.
         const QScreen* monitor = alto->screen();
-        if (monitor && f.left <= 0 && f.top <= 0 && f.left + f.width >= schermo_.larghezzaSchermo() &&
-            f.top + f.height >= schermo_.altezzaSchermo())
-            esterno = monitor->geometry();
-        alto->move(esterno.topLeft());
-        alto->resize(esterno.width() - cornice.width(), esterno.height() - cornice.height());
+        const bool tuttoSchermo = monitor && f.left <= 0 && f.top <= 0 &&
+                                  f.left + f.width >= schermo_.larghezzaSchermo() &&
+                                  f.top + f.height >= schermo_.altezzaSchermo();
+        if (tuttoSchermo && gestoreDiFinestre()) {
+            // With a title bar and a menu bar, a window as large as the screen is a maximised
+            // one: the window manager fits it, frame and all, into the screen's work area,
+            // and the design follows the client area it gives.
+            alto->setWindowState(alto->windowState() | Qt::WindowMaximized);
+        } else {
+            if (tuttoSchermo) esterno = monitor->geometry();
+            alto->setWindowState(alto->windowState() & ~Qt::WindowMaximized);
+            alto->move(esterno.topLeft());
+            alto->resize(esterno.width() - cornice.width(), esterno.height() - cornice.height());
+        }
     } else if (f.layout().menu.empty()) {
         // A window the program never sizes keeps its design's client area, at the present scale.
         alto->resize(px(f.layout().larghezzaInterna), px(f.layout().altezzaInterna));
@@ -212,6 +228,7 @@ void VistaQt::finestraCambiata(const Finestra& f) {
     if (f.mostrata && !alto->isVisible()) alto->show();
     if (!f.mostrata && alto->isVisible()) alto->hide();
 }
+
 void VistaQt::focusCambiato() {
     const Finestra* attiva = schermo_.attiva();
     if (!attiva) return;

@@ -1,9 +1,11 @@
 #include "widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRadioButton>
@@ -25,6 +27,36 @@ QFont carattereQt(const Carattere& c, double pixelPerTwip) {
     f.setBold(c.grassetto);
     f.setUnderline(c.sottolineato);
     return f;
+}
+
+QFont carattereMenu(double pixelPerTwip) { return carattereQt(Carattere{8.25, false, false}, pixelPerTwip); }
+
+QFont carattereCheEntra(QFont carattere, int altezza) {
+    const int spazio = std::max(2, altezza / 8);  // room above and below the letters
+    for (int passi = 0; passi < 40 && QFontMetrics(carattere).height() > altezza - 2 * spazio; ++passi) {
+        const qreal punti = carattere.pointSizeF() * 0.95;
+        if (punti < 4) break;
+        carattere.setPointSizeF(punti);
+    }
+    return carattere;
+}
+
+StileInScala::StileInScala(QStyle* base) : QProxyStyle(base) {}
+
+int StileInScala::pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const {
+    // At the design's own size (15 twips a pixel) these are the style's usual 13 and 6 pixels.
+    const auto inScala = [this](int twips) {
+        return std::max(1, static_cast<int>(std::lround(twips * pixelPerTwip_)));
+    };
+    switch (metrica) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight: return std::max(13, inScala(195));
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing: return std::max(6, inScala(90));
+        default: return QProxyStyle::pixelMetric(metrica, opzione, widget);
+    }
 }
 
 QString testoPerDocumento(const std::u16string& testo) {

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QString>
 #include <functional>
@@ -22,6 +23,26 @@ std::u16string testoModello(const QString& testo);
 // design drawn at pixelPerTwip makes it (a point is 20 twips), whatever the screen's dots
 // per inch.
 QFont carattereQt(const Carattere& c, double pixelPerTwip);
+
+// The font of the menu bar at the design's scale: the size a menu of the design's own has.
+QFont carattereMenu(double pixelPerTwip);
+
+// A caption's font, made smaller where its line would not fit inside the button's height
+// with a little room above and below.
+QFont carattereCheEntra(QFont carattere, int altezza);
+
+// The style's own sizes that the design does not set, drawn at the design's scale like the
+// rest: the round and square indicators of options and check boxes, and the room beside them.
+class StileInScala : public QProxyStyle {
+public:
+    explicit StileInScala(QStyle* base);
+    void impostaScala(double pixelPerTwip) { pixelPerTwip_ = pixelPerTwip; }
+    int pixelMetric(PixelMetric metrica, const QStyleOption* opzione = nullptr,
+                    const QWidget* widget = nullptr) const override;
+
+private:
+    double pixelPerTwip_ = 1.0 / 15;
+};
 
 // The text of a multi-line box as a text document holds it, each CR LF one line break.
 QString testoPerDocumento(const std::u16string& testo);
