@@ -4,10 +4,14 @@
 // libFuzzer keeps the input that shows it.
 //
 // Besides the driver's commands, the line "print twice" prints, then prints again and
-// checks that the second printing gives the same page and changes nothing else.
+// checks that the second printing gives the same page and changes nothing else. A line
+// "repeat N COMMAND" is run here as N lines of COMMAND, each checked; the ticks of one
+// input are capped, so that no input stalls the run.
 #include "driver.h"
+#include "numeri.h"
 #include "variabili.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -18,8 +22,14 @@
 namespace tarsola {
 namespace {
 
-// No tick command runs for longer than this many ticks: a billion would stall the run.
+// No tick command runs for longer than this many ticks, and no input for longer than the
+// second limit (enough for the clock to reach its stop): a billion would stall the run.
 constexpr long long tickMassimi = 5000;
+constexpr long long tickPerIngresso = 2'100'000;
+// No repeat runs a command more often than this: enough for a counter to reach its top.
+constexpr long long ripetizioniMassime = 40'000;
+// The clock's stop, in seconds: 32767 minutes and 59 seconds.
+constexpr long long orologioMassimo = 32767LL * 60 + 59;
 
 [[noreturn]] void violata(const std::string& cosa) {
     std::fprintf(stderr, "fuzz: broken: %s\n", cosa.c_str());
@@ -70,6 +80,17 @@ void scaricateComeNelLayout(const Schermo& s) {
     }
 }
 
+// What a step is checked against: the state before it.
+struct Prima {
+    bool avviato = false;
+    long long orologio = 0;
+    bool copiaAperta = false;
+    std::u16string enunciato;
+    bool erroreCaricata = false;
+    std::int16_t errori = 0;
+    long long sbagli = 0;
+};
+
 class Fuzz {
 public:
     explicit Fuzz(std::ostream& nulla) : driver_(nulla, [](const std::string&) {}) {}
@@ -77,25 +98,64 @@ public:
     // Returns false when the program has ended.
     bool riga(std::string_view r, bool prima) {
         if (r == "print twice") return stampaDueVolte();
+        if (r.starts_with("repeat ")) return ripeti(r.substr(7), prima);
         std::string limitata;
+        long long tick = r == "tick" ? 1 : 0;
         if (r.starts_with("tick ")) {
             // Over-long runs of ticks are cut; anything else is the driver's to judge.
             long long n = 0;
             const auto [fine, errore] = std::from_chars(r.data() + 5, r.data() + r.size(), n);
-            if (errore == std::errc() && fine == r.data() + r.size() && n > tickMassimi)
-                limitata = "tick " + std::to_string(tickMassimi);
+            if (errore == std::errc() && fine == r.data() + r.size() && n >= 0) {
+                n = std::min({n, tickMassimi, std::max(0LL, tickPerIngresso - tickFatti_)});
+                limitata = "tick " + std::to_string(n);
+                tick = n;
+            }
         }
+        const Prima primaDi = fotografa();
         try {
             if (!driver_.esegui(limitata.empty() ? r : limitata, prima)) return false;
         } catch (const ErroreRiga&) {
             return true;  // a line the driver rejects changes nothing
         }
-        controlla();
+        tickFatti_ += tick;
+        controlla(primaDi, tick);
         return true;
     }
 
 private:
-    void controlla() {
+    static long long orologio(const Form1& f) { return static_cast<long long>(f.minuti) * 60 + f.secondi; }
+    static bool copiaAperta(const Programma& p) {
+        return p.schermo.suSchermo(p.f1.storia2) && p.f1.storia2.abilitato();
+    }
+
+    Prima fotografa() {
+        const Programma* p = driver_.programma();
+        if (!p) return {};
+        return {true,
+                orologio(p->f1),
+                copiaAperta(*p),
+                p->f1.storia.testo(),
+                p->form3.caricata,
+                p->modulo.numeroErrori,
+                p->f1.copia.sbagliGiudicati};
+    }
+
+    bool ripeti(std::string_view resto, bool prima) {
+        const auto spazio = resto.find(' ');
+        long long n = 0;
+        const auto [fine, errore] = std::from_chars(resto.data(), resto.data() + std::min(spazio, resto.size()), n);
+        if (spazio == std::string_view::npos || errore != std::errc() || fine != resto.data() + spazio || n < 0)
+            return true;  // not a repeat the driver would take
+        const std::string_view comando = resto.substr(spazio + 1);
+        if (comando.starts_with("repeat") || comando.starts_with("print twice")) return true;
+        for (long long i = 0; i < std::min(n, ripetizioniMassime); ++i) {
+            if (!riga(comando, prima)) return false;
+            prima = false;
+        }
+        return true;
+    }
+
+    void controlla(const Prima& prima, long long tick) {
         Programma* p = driver_.programma();
         if (!p) return;
         contatoriInRegola(*p);
@@ -107,6 +167,30 @@ private:
         if (copia.empty()) copiaIniziata_ = true;
         if (copiaIniziata_ && !p->modulo.testoProblema.starts_with(copia))
             violata("the copy is not a beginning of the statement");
+        const Form1& f = p->f1;
+        // The error window never says error 0, and one newly opened comes with an error.
+        if (p->form3.caricata && p->f3.errore.testo() == p->modulo.testoOsservaErrore + testoNumero(0))
+            violata("the error window says error 0");
+        if (!prima.avviato) return;
+        if (p->form3.caricata && !prima.erroreCaricata && p->modulo.numeroErrori <= 0)
+            violata("an error window opened with no error counted");
+        // A tick of N moves the clock by exactly N seconds, until it stops at its limit.
+        if (tick > 0 && orologio(f) != std::min(prima.orologio + tick, orologioMassimo))
+            violata("tick " + std::to_string(tick) + " moved the clock from " + std::to_string(prima.orologio) +
+                    " to " + std::to_string(orologio(f)) + " seconds");
+        // The statement stays as it is while the copy box is open.
+        if (prima.copiaAperta && copiaAperta(*p) && f.storia.testo() != prima.enunciato)
+            violata("the statement changed while the copy box was open");
+        // Each slip judged counts one error, up to the counter's top. Only a new problem or
+        // ZERO sets the count back to 0, and both close the copy box: while it stays open
+        // the count moves by the slips exactly; otherwise it may also hold the slips since.
+        const long long sbagli = f.copia.sbagliGiudicati - prima.sbagli;
+        const long long errori = p->modulo.numeroErrori;
+        const long long atteso = std::min<long long>(prima.errori + sbagli, 32767);
+        const bool rimessoAZero = !(prima.copiaAperta && copiaAperta(*p)) && errori <= sbagli;
+        if (errori != atteso && !rimessoAZero)
+            violata("the error count went from " + std::to_string(prima.errori) + " to " + std::to_string(errori) +
+                    " for " + std::to_string(sbagli) + " slip(s) judged");
     }
 
     bool stampaDueVolte() {
@@ -126,7 +210,7 @@ private:
         } catch (const ErroreRiga&) {
             violata("the driver rejected its own click on stampa");
         }
-        controlla();
+        controlla(Prima{}, 0);
         return !p->schermo.terminato();
     }
 
@@ -138,6 +222,7 @@ private:
 
     Driver driver_;
     bool copiaIniziata_ = false;
+    long long tickFatti_ = 0;
 };
 
 }  // namespace

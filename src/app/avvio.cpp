@@ -3,6 +3,8 @@
 #include "lingue.h"
 #include "numeri.h"
 
+#include <cstdint>
+
 namespace tarsola {
 
 void Form1::Form_Load() {
@@ -24,10 +26,12 @@ void Form1::Form_Load() {
 }
 
 void Form1::Timer1_Timer() {
+    // After some 22 days the clock stops at 32767:59 and stays there.
+    if (minuti == INT16_MAX && secondi == 59) return;
     incrementa(secondi);
     if (secondi == 60) {
         secondi = 0;
-        incrementa(minuti);  // stays at 32767 after some 22 days
+        incrementa(minuti);
     }
     oraggiornata.impostaCaption(testoStaiLavorando + u"Min. " + testoNumero(minuti) + u"  sec. " +
                                 testoNumero(secondi));

@@ -5,6 +5,7 @@
 
 #include "casuale.h"
 #include "copia.h"
+#include "numeri.h"
 #include "schermo.h"
 
 #include <cstdint>
@@ -225,6 +226,8 @@ private:
     Form3& form3_;
     FonteCasuale& casuale_;
     DestinazioneStampa* stampante_ = nullptr;
+    // The three boxes' numbers, each read again at the cost of its change (valoreTesto's value).
+    LetturaNumero letturaG1_, letturaG2_, letturaTotale_;
     const MessaggiStampa* messaggiStampa_ = nullptr;  // the interface language's
     Informazioni info_;
     const NomiAccessibili* nomi_ = nullptr;  // the interface language's, once loaded

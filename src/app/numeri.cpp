@@ -18,6 +18,7 @@ std::u16string testoNumero(std::int16_t n) {
 namespace {
 
 bool cifra(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool bianco(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
 double satura(double v) {
     constexpr double massimo = std::numeric_limits<double>::max();
@@ -27,139 +28,169 @@ double satura(double v) {
     return v;
 }
 
-// Reads a box's text one character at a time, passing over spaces, tabs and line feeds
-// as the number's reading does, without copying the text.
-class Lettore {
-public:
-    explicit Lettore(std::u16string_view testo) : testo_(testo) { salta(); }
-    bool fine() const { return i_ >= testo_.size(); }
-    char16_t guarda() const { return fine() ? u'\0' : testo_[i_]; }
-    void avanti() {
-        ++i_;
-        salta();
-    }
-    // Passes over a run of digits (and the blanks among them) in one tight loop; tells
-    // how many digits there were and whether any was not zero.
-    long long saltaCifre(bool& nonZero) {
-        long long quante = 0;
-        // Blocks of 16 plain digits first, in a loop the compiler can make wide.
-        constexpr std::size_t blocco = 16;
-        while (i_ + blocco <= testo_.size()) {
-            bool tutteCifre = true;
-            bool qualcunaNonZero = false;
-            for (std::size_t k = 0; k < blocco; ++k) {
-                const char16_t c = testo_[i_ + k];
-                tutteCifre &= static_cast<char16_t>(c - u'0') <= 9;
-                qualcunaNonZero |= c != u'0';
-            }
-            if (!tutteCifre) break;
-            nonZero = nonZero || qualcunaNonZero;
-            quante += blocco;
-            i_ += blocco;
-        }
-        for (; i_ < testo_.size(); ++i_) {
-            const char16_t c = testo_[i_];
-            if (c >= u'0' && c <= u'9') {
-                ++quante;
-                nonZero = nonZero || c != u'0';
-            } else if (c != u' ' && c != u'\t' && c != u'\n') {
-                break;
-            }
-        }
-        return quante;
-    }
-
-private:
-    void salta() {
-        while (i_ < testo_.size() && (testo_[i_] == u' ' || testo_[i_] == u'\t' || testo_[i_] == u'\n')) ++i_;
-    }
-    std::u16string_view testo_;
-    std::size_t i_ = 0;
-};
-
-// Digits in base 16 or 8, accumulated in a double so that any length stays finite.
-double leggiBase(Lettore& l, int base) {
-    double valore = 0;
-    for (; !l.fine(); l.avanti()) {
-        const char16_t c = l.guarda();
-        int d = -1;
-        if (cifra(c)) d = c - u'0';
-        else if (base == 16 && c >= u'a' && c <= u'f') d = c - u'a' + 10;
-        else if (base == 16 && c >= u'A' && c <= u'F') d = c - u'A' + 10;
-        if (d < 0 || d >= base) break;
-        valore = satura(valore * base + d);
-    }
-    return valore;
-}
+// Past 800 significant digits only whether any further digit is not zero can change how
+// the value rounds.
+constexpr std::size_t cifreTenute = 800;
 
 }  // namespace
 
-double valoreTesto(std::u16string_view testo) {
-    Lettore l(testo);
-    if (l.guarda() == u'&') {
-        l.avanti();
-        const char16_t base = l.guarda();
-        l.avanti();
-        if (base == u'H' || base == u'h') return leggiBase(l, 16);
-        if (base == u'O' || base == u'o') return leggiBase(l, 8);
-        return 0;
-    }
-
-    // The decimal number is read as its significant digits and a power of ten. Past 800
-    // digits only whether any further digit is not zero can change how the value rounds,
-    // so a megabyte of digits costs one pass and no copy; from_chars then reads the short
-    // form exactly, whatever the locale.
-    constexpr std::size_t cifreTenute = 800;
-    bool negativo = false;
-    if (l.guarda() == u'+' || l.guarda() == u'-') {
-        negativo = l.guarda() == u'-';
-        l.avanti();
-    }
-    std::string mantissa;
-    long long potenza = 0;  // the value is mantissa * 10^potenza
-    bool resto = false;     // a digit not zero past the ones kept
-    bool cifre = false;
-    auto cifraLetta = [&](char16_t c, bool dopoIlPunto) {
-        cifre = true;
-        if (!mantissa.empty() || c != u'0') mantissa.push_back(static_cast<char>(c));  // no leading zeros
-        if (dopoIlPunto) --potenza;
-    };
-    for (; cifra(l.guarda()) && mantissa.size() < cifreTenute; l.avanti()) cifraLetta(l.guarda(), false);
-    potenza += l.saltaCifre(resto);
-    if (l.guarda() == u'.') {
-        l.avanti();
-        for (; cifra(l.guarda()) && mantissa.size() < cifreTenute; l.avanti()) cifraLetta(l.guarda(), true);
-        l.saltaCifre(resto);
-    }
-    if (!cifre) return 0;
-    if (const char16_t e = l.guarda(); e == u'E' || e == u'e' || e == u'D' || e == u'd') {
-        l.avanti();
-        bool meno = false;
-        if (l.guarda() == u'+' || l.guarda() == u'-') {
-            meno = l.guarda() == u'-';
-            l.avanti();
-        }
-        long long esponente = 0;  // held below a billion: far past any double either way
-        for (; cifra(l.guarda()); l.avanti()) esponente = std::min(esponente * 10 + (l.guarda() - u'0'), 1000000000LL);
-        potenza += meno ? -esponente : esponente;
-    }
-    if (mantissa.empty()) return negativo ? -0.0 : 0.0;
-    if (resto) {
-        mantissa.push_back('1');
+// The decimal number is read as its significant digits and a power of ten; from_chars then
+// reads that short form exactly, whatever the locale.
+double LettoreNumero::valore() const {
+    if (inBase_) return base_;
+    if (!cifre_) return 0;
+    if (mantissa_.empty()) return negativo_ ? -0.0 : 0.0;
+    std::string m = mantissa_;
+    long long potenza = potenza_ + (meno_ ? -esponente_ : esponente_);
+    if (resto_) {
+        m.push_back('1');
         --potenza;
     }
-    const std::string numero = mantissa + "e" + std::to_string(potenza);
-    double valore = 0;
-    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), valore);
+    const std::string numero = m + "e" + std::to_string(potenza);
+    double v = 0;
+    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), v);
     (void)fine;
     if (errore == std::errc::result_out_of_range) {
         // Too large is the largest finite value, too small is zero; the digits before the
         // point tell which.
-        const long long grandezza = static_cast<long long>(mantissa.size()) + potenza;
-        valore = grandezza > 0 ? std::numeric_limits<double>::max() : 0.0;
+        const long long grandezza = static_cast<long long>(m.size()) + potenza;
+        v = grandezza > 0 ? std::numeric_limits<double>::max() : 0.0;
     }
-    valore = satura(valore);
-    return negativo ? -valore : valore;
+    v = satura(v);
+    return negativo_ ? -v : v;
+}
+
+void LettoreNumero::cifraLetta(char16_t c, bool dopoIlPunto) {
+    cifre_ = true;
+    if (!mantissa_.empty() || c != u'0') mantissa_.push_back(static_cast<char>(c));  // no leading zeros
+    if (dopoIlPunto) --potenza_;
+}
+
+std::size_t LettoreNumero::leggi(std::u16string_view testo) {
+    std::size_t i = 0;
+    const std::size_t n = testo.size();
+    while (i < n && fase_ != Fase::Finito) {
+        const char16_t c = testo[i];
+        if (bianco(c)) {  // passed over wherever it stands
+            ++i;
+            continue;
+        }
+        switch (fase_) {
+            case Fase::Inizio:
+                if (c == u'&') {
+                    fase_ = Fase::Base;
+                } else if (c == u'+' || c == u'-') {
+                    negativo_ = c == u'-';
+                    fase_ = Fase::Intera;
+                } else {
+                    fase_ = Fase::Intera;
+                    continue;  // the same character, read as part of the number
+                }
+                break;
+            case Fase::Base:
+                fase_ = c == u'H' || c == u'h'   ? Fase::Esadecimale
+                        : c == u'O' || c == u'o' ? Fase::Ottale
+                                                 : Fase::Finito;
+                inBase_ = fase_ != Fase::Finito;
+                break;
+            case Fase::Esadecimale:
+            case Fase::Ottale: {
+                const int b = fase_ == Fase::Esadecimale ? 16 : 8;
+                int d = -1;
+                if (cifra(c)) d = c - u'0';
+                else if (b == 16 && c >= u'a' && c <= u'f') d = c - u'a' + 10;
+                else if (b == 16 && c >= u'A' && c <= u'F') d = c - u'A' + 10;
+                if (d < 0 || d >= b) {
+                    fase_ = Fase::Finito;
+                    break;
+                }
+                base_ = satura(base_ * b + d);
+                break;
+            }
+            case Fase::Intera:
+            case Fase::Frazione: {
+                const bool frazione = fase_ == Fase::Frazione;
+                if (cifra(c)) {
+                    if (mantissa_.size() < cifreTenute) {
+                        cifraLetta(c, frazione);
+                    } else {
+                        // Digits past the ones kept, counted in one tight loop.
+                        for (; i < n && (cifra(testo[i]) || bianco(testo[i])); ++i) {
+                            if (!cifra(testo[i])) continue;
+                            if (!frazione) ++potenza_;
+                            resto_ = resto_ || testo[i] != u'0';
+                        }
+                        continue;
+                    }
+                } else if (c == u'.' && !frazione) {
+                    fase_ = Fase::Frazione;
+                } else if (c == u'E' || c == u'e' || c == u'D' || c == u'd') {
+                    fase_ = cifre_ ? Fase::Esponente : Fase::Finito;  // with no digits, no number
+                } else {
+                    fase_ = Fase::Finito;
+                }
+                break;
+            }
+            case Fase::Esponente:
+                if (c == u'+' || c == u'-') {
+                    meno_ = c == u'-';
+                    fase_ = Fase::CifreEsponente;
+                    break;
+                }
+                fase_ = Fase::CifreEsponente;
+                continue;
+            case Fase::CifreEsponente:
+                // Held below a billion: far past any double either way.
+                if (cifra(c)) esponente_ = std::min(esponente_ * 10 + (c - u'0'), 1000000000LL);
+                else fase_ = Fase::Finito;
+                break;
+            case Fase::Finito: break;
+        }
+        ++i;
+    }
+    return i;
+}
+
+double valoreTesto(std::u16string_view testo) {
+    LettoreNumero l;
+    l.leggi(testo);
+    return l.valore();
+}
+
+double LetturaNumero::valore(std::u16string_view testo, std::uint64_t versione, std::size_t invariato) {
+    // How much of the text this reading may take as it was: all of it when nothing changed,
+    // the part before the last change when that is the only one since, else nothing.
+    constexpr std::size_t tutto = std::numeric_limits<std::size_t>::max();
+    std::size_t valido = 0;
+    if (letto_ && versione == versione_) valido = tutto;
+    else if (letto_ && versione == versione_ + 1) valido = invariato;
+    letto_ = true;
+    versione_ = versione;
+    if (valido == tutto) return valore_;
+    // The number had ended before the change: what follows it cannot change the value.
+    if (fineLettura_ && *fineLettura_ <= valido) return valore_;
+    fineLettura_.reset();
+    // A place holds the reading after the text's first `posizione` units: it still holds
+    // when the change lies at or past it.
+    while (!tappe_.empty() && tappe_.back().posizione > valido) tappe_.pop_back();
+    LettoreNumero l;
+    std::size_t pos = 0;
+    if (!tappe_.empty()) {
+        l = tappe_.back().lettore;
+        pos = tappe_.back().posizione;
+        if (pos % passo != 0) tappe_.pop_back();  // the old end: the reading goes on from it
+    }
+    while (pos < testo.size()) {
+        const std::size_t fino = std::min(testo.size(), (pos / passo + 1) * passo);
+        pos += l.leggi(testo.substr(pos, fino - pos));
+        if (l.finito()) {
+            fineLettura_ = pos;
+            break;
+        }
+        tappe_.push_back({pos, l});  // every passo units, and the end
+    }
+    valore_ = l.valore();
+    return valore_;
 }
 
 std::int16_t arrotonda16(double valore) {

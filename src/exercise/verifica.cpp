@@ -25,7 +25,7 @@ void Form1::totale_KeyPress(std::int16_t KeyAscii) { ultimoTasto = KeyAscii; }
 
 void Form1::numeroG1_Change() {
     modulo.numeroErrori = 0;  // the copy errors count from 0 in each problem
-    if (valoreTesto(numeroG1.testo()) == numero1) {
+    if (letturaG1_.valore(numeroG1.testo(), numeroG1.versioneTesto(), numeroG1.invariatoNellUltima()) == numero1) {
         numeroG1.disabilita();
         numErrato.nascondi();
         parte2.impostaTesto(modulo.oggetto);
@@ -49,7 +49,7 @@ void Form1::numeroG1_Change() {
 
 void Form1::numeroG2_Change() {
     if (!cifra(ultimoTasto)) numeroG2.impostaTesto(u"");
-    if (valoreTesto(numeroG2.testo()) == numero2) {
+    if (letturaG2_.valore(numeroG2.testo(), numeroG2.versioneTesto(), numeroG2.invariatoNellUltima()) == numero2) {
         numeroG2.disabilita();
         numErrato.nascondi();
         giusto();
@@ -72,7 +72,8 @@ void Form1::totale_Change() {
         return;
     }
     // A total too large for 16 bits saturates at 32767: it is judged wrong like any other.
-    totaleScritto = arrotonda16(valoreTesto(totale.testo()));
+    totaleScritto =
+        arrotonda16(letturaTotale_.valore(totale.testo(), totale.versioneTesto(), totale.invariatoNellUltima()));
     indicazioni.nascondi();
     controlla.mostra();
     controlla.abilita();

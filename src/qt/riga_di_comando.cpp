@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
@@ -85,6 +86,14 @@ bool piattaformaDisponibile(const std::string& scelta, const QStringList& dispon
     return false;
 }
 
+// The usual case, at no cost: Qt's own plugin for the window system named is in its place.
+bool pluginAlSuoPosto(const std::string& scelta) {
+    const QString nome = QString::fromStdString(scelta);
+    if (nome.contains(u';') || nome.contains(u':')) return false;
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libq") + nome +
+                         QStringLiteral(".so"));
+}
+
 }  // namespace
 
 void impostaIdentita() {
@@ -143,7 +152,7 @@ std::optional<int> primaDellaFinestra(int argc, char** argv) {
         valoreOpzione(argc, argv, "platform") || (std::getenv("QT_QPA_PLATFORM") && *std::getenv("QT_QPA_PLATFORM"));
     if (!scelta) setenv("QT_QPA_PLATFORM", "xcb", 1);
     const std::string quale = piattaforma(argc, argv);
-    if (const QStringList disponibili = piattaformeDisponibili(argc, argv);
+    if (const QStringList disponibili = pluginAlSuoPosto(quale) ? QStringList() : piattaformeDisponibili(argc, argv);
         !piattaformaDisponibile(quale, disponibili)) {
         std::fprintf(stderr, "%s: the display system \"%s\" cannot be used; these can: %s\n",
                      argc > 0 ? argv[0] : "tarsola", quale.c_str(), qPrintable(disponibili.join(QStringLiteral(", "))));

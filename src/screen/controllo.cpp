@@ -29,6 +29,8 @@ void Controllo::impostaTesto(std::u16string testo) {
         return;
     }
     if (testo == testo_) return;  // the same text raises nothing
+    segnaModifica(static_cast<std::size_t>(
+        std::mismatch(testo.begin(), testo.end(), testo_.begin(), testo_.end()).first - testo.begin()));
     testo_ = std::move(testo);
     const bool caretMosso = caret_ != 0;
     caret_ = 0;
@@ -39,6 +41,7 @@ void Controllo::impostaTesto(std::u16string testo) {
 
 void Controllo::impostaCaption(std::u16string testo) {
     if (testo == testo_) return;
+    segnaModifica(0);
     testo_ = std::move(testo);
     schermo_.cambiato(*this, Proprieta::Testo);
 }

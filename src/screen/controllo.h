@@ -72,6 +72,10 @@ public:
     bool selezionato() const { return selezionato_; }
     const Scala& scala() const { return scala_; }
     int intervallo() const { return intervallo_; }
+    // Every change of the text counts one version; the last change left the text's first
+    // invariatoNellUltima() UTF-16 units as they were.
+    std::uint64_t versioneTesto() const { return versione_; }
+    std::size_t invariatoNellUltima() const { return invariato_; }
     // What a screen reader says the control is; empty: its caption or text says it.
     const std::u16string& nomeAccessibile() const { return nomeAccessibile_; }
     // What stands on a picture, in painting order (a box drawn again moves to the top).
@@ -101,7 +105,13 @@ private:
     friend class Finestra;
     Schermo& schermo_;
     Finestra& finestra_;
+    void segnaModifica(std::size_t da) {
+        ++versione_;
+        invariato_ = da;
+    }
     std::u16string testo_;
+    std::uint64_t versione_ = 0;
+    std::size_t invariato_ = 0;
     bool visibile_ = true;
     bool abilitato_ = true;
     int caret_ = 0;

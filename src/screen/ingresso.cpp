@@ -82,6 +82,7 @@ void Schermo::modificaUtente(Controllo& c, std::size_t da, std::size_t quanti, s
         return;
     }
     c.testo_.replace(da, quanti, nuovo);
+    c.segnaModifica(da);
     c.caret_ = std::clamp(caret, 0, static_cast<int>(c.testo_.size()));
     // The view hears of the text once the change handling is over: a pasted megabyte that
     // the handling cuts back never reaches the widget.

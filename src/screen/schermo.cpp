@@ -203,6 +203,7 @@ void Schermo::scarica(Finestra& f) {
             campo = valore;
             cambiato(c, p);
         };
+        if (const std::u16string iniziale = v.testo ? v.testo : u""; c.testo_ != iniziale) c.segnaModifica(0);
         ripristina(c.testo_, std::u16string(v.testo ? v.testo : u""), Proprieta::Testo);
         ripristina(c.caret_, 0, Proprieta::Caret);
         ripristina(c.visibile_, v.visibile, Proprieta::Visibile);

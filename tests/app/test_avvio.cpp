@@ -6,16 +6,18 @@
 namespace tarsola {
 namespace {
 
-TEST(Orologio, MinutesStayAt32767InsteadOfWrapping) {
+TEST(Orologio, TheClockStopsAt32767Minutes59SecondsAndStaysThere) {
     ProgrammaProva t;
     t.f.minuti = 32767;
-    t.f.secondi = 59;
+    t.f.secondi = 57;
     t.p.schermo.tick(t.f.Timer1);
-    EXPECT_EQ(t.f.minuti, 32767);
-    EXPECT_EQ(t.f.secondi, 0);
-    EXPECT_EQ(t.f.oraggiornata.testo(), u"Min.  32767  sec.  0");
-    t.p.schermo.tick(t.f.Timer1);
-    EXPECT_EQ(t.f.oraggiornata.testo(), u"Min.  32767  sec.  1");
+    EXPECT_EQ(t.f.oraggiornata.testo(), u"Min.  32767  sec.  58");
+    for (int i = 0; i < 3; ++i) {
+        t.p.schermo.tick(t.f.Timer1);
+        EXPECT_EQ(t.f.minuti, 32767);
+        EXPECT_EQ(t.f.secondi, 59);
+        EXPECT_EQ(t.f.oraggiornata.testo(), u"Min.  32767  sec.  59");
+    }
 }
 
 TEST(Informazioni, OneLineWithTheBuildTextsAndTheMailAddress) {

@@ -80,9 +80,9 @@ TEST(IngressiDelDriver, AHundredMillionTicksRunToTheEnd) {
 #endif
     Corsa corsa;
     corsa("tick 100000000");
-    // 100,000,000 s is 1,666,666 minutes and 40 s: the minutes stop at 32767, the seconds go on.
+    // 100,000,000 s is far past 32767 minutes: the clock stopped at 32767:59.
     EXPECT_EQ(corsa.p().f1.minuti, 32767);
-    EXPECT_EQ(corsa.p().f1.secondi, 40);
+    EXPECT_EQ(corsa.p().f1.secondi, 59);
 }
 
 }  // namespace

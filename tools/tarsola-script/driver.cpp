@@ -9,6 +9,28 @@
 
 namespace tarsola {
 
+const char* const aiutoDriver =
+    "usage: tarsola-script [FILE]\n"
+    "Runs Tarsola addizione without a display, one command a line from FILE or standard input,\n"
+    "and answers get and dump with one line of JSON each. Empty lines and lines starting with #\n"
+    "are passed over. A line may be at most 64 MiB long; a longer one ends the run (status 2).\n"
+    "\n"
+    "  screen W H        the screen's size in twips (first command only)\n"
+    "  click NAME        a control, or a window (Form1, Form3)\n"
+    "  type TEXT         each character as a key (\\t, \\n for Enter, \\\\ and \\s stand for one)\n"
+    "  paste TEXT        the text pasted as one change, same escapes\n"
+    "  key KEY           Backspace Delete Enter Escape Tab Space Left Right Home End\n"
+    "  caret N           the caret put at N, as a click in the box does\n"
+    "  tick [N]          N clock ticks (1 when not given)\n"
+    "  draws R...        reals in [0, 1) that the random source gives next\n"
+    "  close NAME        the window manager's close of Form1 or Form3\n"
+    "  get PATH          a control, a variable or a field, as JSON\n"
+    "  dump              everything, as JSON\n"
+    "  repeat N COMMAND  the command N times (not screen, not repeat)\n"
+    "\n"
+    "Exit status: 0 when every line was understood, 2 at the first that is not, 1 when the\n"
+    "commands cannot be read or the answers cannot be written.\n";
+
 std::string citazione(std::string_view token) {
     constexpr int massimo = 80;
     std::string out;
@@ -148,6 +170,20 @@ bool Driver::esegui(std::string_view riga, bool prima) {
     }
     if (!programma_) avvia(28800, 16200);
     Schermo& schermo = programma_->schermo;
+
+    if (comando == "repeat") {
+        // repeat N COMMAND: the command N times, as N lines of it.
+        const auto secondo = resto.find(' ');
+        if (spazio == std::string_view::npos || secondo == std::string_view::npos || secondo + 1 >= resto.size())
+            throw ErroreRiga{"repeat takes a count and a command"};
+        const long long n = intero(resto.substr(0, secondo), 0, 1'000'000'000);
+        const std::string_view ripetuto = resto.substr(secondo + 1);
+        if (ripetuto.starts_with("repeat ") || ripetuto.starts_with("screen "))
+            throw ErroreRiga{"repeat cannot repeat " + citazione(ripetuto.substr(0, ripetuto.find(' ')))};
+        for (long long i = 0; i < n; ++i)
+            if (!esegui(ripetuto, false)) return false;
+        return !schermo.terminato();
+    }
 
     if (comando == "click") {
         serve(1);

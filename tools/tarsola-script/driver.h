@@ -16,6 +16,12 @@
 
 namespace tarsola {
 
+// The longest line the driver reads: a longer one is refused before it is held whole.
+inline constexpr std::size_t rigaMassima = std::size_t{64} << 20;  // 64 MiB
+
+// What tarsola-script --help prints.
+extern const char* const aiutoDriver;
+
 // A line that is not understood, and why.
 struct ErroreRiga {
     std::string perche;

@@ -8,9 +8,29 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace tarsola {
 namespace {
+
+enum class Letta { Riga, Fine, TroppoLunga };
+
+// One line, without its line feed; a line over the limit is refused as soon as it is, so
+// that an endless one (/dev/zero) is never held.
+Letta leggiRiga(std::istream& ingresso, std::string& riga) {
+    riga.clear();
+    std::streambuf* sb = ingresso.rdbuf();
+    for (;;) {
+        const int c = sb->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            ingresso.setstate(std::ios::eofbit);
+            return riga.empty() ? Letta::Fine : Letta::Riga;
+        }
+        if (c == '\n') return Letta::Riga;
+        if (riga.size() == rigaMassima) return Letta::TroppoLunga;
+        riga.push_back(static_cast<char>(c));
+    }
+}
 
 // 0 when every line was understood, 2 at the first that is not, 1 when the commands cannot
 // be read or the answers cannot be written (a full disk).
@@ -25,8 +45,14 @@ int principale(std::istream& ingresso, const std::string& nome) {
         std::cerr << "error: cannot write the answers to standard output\n";
         return false;
     };
-    while (std::getline(ingresso, riga)) {
+    for (;;) {
+        const Letta letta = leggiRiga(ingresso, riga);
+        if (letta == Letta::Fine) break;
         ++numero;
+        if (letta == Letta::TroppoLunga) {
+            std::cerr << "error: line " << numero << " is longer than " << (rigaMassima >> 20) << " MiB\n";
+            return 2;
+        }
         if (!riga.empty() && riga.back() == '\r') riga.pop_back();
         if (riga.empty() || riga.front() == '#') continue;
         try {
@@ -52,6 +78,10 @@ int principale(std::istream& ingresso, const std::string& nome) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << tarsola::aiutoDriver;
+        return 0;
+    }
     if (argc > 2) {
         std::cerr << "usage: tarsola-script [FILE]\n";
         return 2;
