@@ -7,6 +7,10 @@ that language's keyboard layout (dead keys for the accented letters), with a sli
 opens the error window. Checks the stacking and activation of the two windows at each
 step through the window manager, and the model's state when the program ends.
 
+Then, on a 3840x2160 screen with two busy loops beside it, the whole statement is typed
+ten times at 40 ms a key and ten times at 1 ms a key: each copy must equal the statement
+with no error. On both screens the window, frame and all, lies within the screen.
+
 Usage: finestre_reali.py TARSOLA_PROVA [SCREENSHOT_FOLDER]
 Exits 77 (skipped) when Xvfb, openbox, xdotool, wmctrl or setxkbmap is missing.
 """
@@ -22,7 +26,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from attesa import Errore, attendi, avvia_xvfb, termina  # noqa: E402
 
 SALTATO = 77
-STRUMENTI = ["Xvfb", "openbox", "xdotool", "wmctrl", "setxkbmap", "xprop"]
+STRUMENTI = ["Xvfb", "openbox", "xdotool", "wmctrl", "setxkbmap", "xprop", "xwininfo"]
 TITOLO = "Progetto Zelmora ** Tarsola addizione"
 TITOLO_ERRORE = " Attenzione"
 
@@ -71,11 +75,11 @@ class Sessione:
         os.chmod(self.runtime, 0o700)
         self.env["XDG_RUNTIME_DIR"] = self.runtime
 
-    def avvia_server(self):
+    def avvia_server(self, schermo="1920x1080x24"):
         # Another test's X server may come and go beside ours: try again on a new display.
         for tentativo in range(3):
             try:
-                self.avvia_server_una_volta()
+                self.avvia_server_una_volta(schermo)
                 return
             except Errore:
                 self.chiudi()
@@ -83,8 +87,8 @@ class Sessione:
                 if tentativo == 2:
                     raise
 
-    def avvia_server_una_volta(self):
-        xvfb, self.display = avvia_xvfb()
+    def avvia_server_una_volta(self, schermo):
+        xvfb, self.display = avvia_xvfb(schermo)
         self.processi.append(xvfb)
         self.env["DISPLAY"] = self.display
         attendi(lambda: subprocess.run(["xprop", "-root"], env=self.env, capture_output=True).returncode == 0,
@@ -138,6 +142,7 @@ def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, rit
             return (int(trovata.group(1)), int(trovata.group(2)), float(trovata.group(3))) if trovata else None
         ox, oy, scala = attendi(origine, "the main window")
         attendi(lambda: s.attiva() == TITOLO, "the main window to be active")
+        dentro_lo_schermo(s)
 
         def clic(nome):
             tx, ty = CENTRI[nome]
@@ -248,6 +253,82 @@ def chiusura_con_scatola_aperta(s):
     print("a close while a message box was open closed the box and ended the program")
 
 
+def dentro_lo_schermo(s):
+    """The main window, with the frame the window manager gave it, lies within the screen."""
+    finestra = s.x("xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(TITOLO) + "$").split()[0]
+    info = s.x("xwininfo", "-id", finestra)
+    x, y = (int(re.search(r"Absolute upper-left %s:\s+(-?\d+)" % a, info).group(1)) for a in "XY")
+    w, h = (int(re.search(r"%s:\s+(\d+)" % a, info).group(1)) for a in ("Width", "Height"))
+    estensioni = re.search(r"= (\d+), (\d+), (\d+), (\d+)", s.x("xprop", "-id", finestra, "_NET_FRAME_EXTENTS"))
+    sx, dx, su, giu = (int(v) for v in estensioni.groups()) if estensioni else (0, 0, 0, 0)
+    radice = s.x("xwininfo", "-root")
+    sw, sh = (int(re.search(r"%s:\s+(\d+)" % a, radice).group(1)) for a in ("Width", "Height"))
+    if x - sx < 0 or y - su < 0 or x + w + dx > sw or y + h + giu > sh:
+        raise Errore("the window with its frame runs from (%d, %d) to (%d, %d) on a %dx%d screen"
+                     % (x - sx, y - su, x + w + dx, y + h + giu, sw, sh))
+
+
+def battitura_veloce(programma, volte=10):
+    """The whole statement typed fast on a 4K screen with the CPU busy, at 40 ms and 1 ms a key."""
+    s = Sessione(programma, None)
+    carichi = []
+    try:
+        s.avvia_server("3840x2160x24")
+        carichi = [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(2)]
+        _, _, modello, _, _, _, _ = LINGUE[0]
+        for ritardo in ("40", "1"):
+            for n in range(volte):
+                s.x("setxkbmap", "us")
+                errori = tempfile.TemporaryFile(mode="w+")
+                prog = subprocess.Popen([programma, "0.45", "0.9", "0.36"], env=s.env, stdout=subprocess.PIPE,
+                                        stderr=errori, text=True)
+                try:
+                    def origine():
+                        errori.seek(0)
+                        t = re.search(r"origine=(\d+),(\d+) info=\S+ scala=([0-9.e-]+)", errori.read())
+                        return (int(t.group(1)), int(t.group(2)), float(t.group(3))) if t else None
+                    ox, oy, scala = attendi(origine, "the main window", 30)
+                    attendi(lambda: s.attiva() == TITOLO, "the main window to be active", 30)
+                    if n == 0 and ritardo == "40":
+                        dentro_lo_schermo(s)
+
+                    def clic(nome):
+                        tx, ty = CENTRI[nome]
+                        s.x("xdotool", "mousemove", str(ox + round(tx * scala)), str(oy + round(ty * scala)),
+                            "click", "1")
+                        time.sleep(0.4)
+                    clic("COMitaliano")
+                    clic("Option4")
+                    clic("avanzamento")
+                    s.x("xdotool", "type", "--delay", "80", "358")
+                    time.sleep(0.4)
+                    clic("controlla")
+                    clic("scrivotesto")
+                    attendi(lambda: s.attiva() not in (None, TITOLO, TITOLO_ERRORE), "the instructions box", 30)
+                    s.x("xdotool", "key", "Return")
+                    attendi(lambda: s.attiva() == TITOLO, "the main window after the instructions", 30)
+                    time.sleep(0.5)
+                    s.x("xdotool", "type", "--delay", ritardo, modello)
+                    time.sleep(2)
+                    s.x("wmctrl", "-c", TITOLO)
+                    uscita, _ = prog.communicate(timeout=60)
+                finally:
+                    if prog.poll() is None:
+                        prog.kill()
+                        prog.wait()
+                stato = dict(r.split("=", 1) for r in uscita.splitlines() if "=" in r)
+                if stato.get("storia2") != modello or stato.get("numeroErrori") != "0":
+                    raise Errore("run %d at %s ms a key: the copy is %r with %s error(s)"
+                                 % (n + 1, ritardo, stato.get("storia2"), stato.get("numeroErrori")))
+            print("3840x2160, CPU busy: the statement typed %d times at %s ms a key, each copy whole with no error"
+                  % (volte, ritardo))
+    finally:
+        for c in carichi:
+            c.kill()
+        s.chiudi()
+        shutil.rmtree(s.runtime, ignore_errors=True)
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -267,6 +348,8 @@ def main():
             except Errore as e:
                 raise Errore("%s: %s" % (lingua[0], e))
         chiusura_con_scatola_aperta(s)
+        s.chiudi()
+        battitura_veloce(s.programma)
     except (Errore, subprocess.CalledProcessError, subprocess.TimeoutExpired) as e:
         print("FAILED: %s" % e)
         return 1
