@@ -5,8 +5,10 @@
 //
 // Besides the driver's commands, the line "print twice" prints, then prints again and
 // checks that the second printing gives the same page and changes nothing else. A line
-// "repeat N COMMAND" is run here as N lines of COMMAND, each checked; the ticks of one
-// input are capped, so that no input stalls the run.
+// "repeat N COMMAND" is run here as N lines of COMMAND, each checked; repeats and the ticks
+// of one input are capped, so that no input stalls the run. The fuzzer's own line
+// "set COUNTER N" puts a counter (minuti, secondi, numeroErrori, numeroProblema,
+// scelteLingua) at N within its range, so that a short input reaches the counters' tops.
 #include "driver.h"
 #include "numeri.h"
 #include "variabili.h"
@@ -25,9 +27,9 @@ namespace {
 // No tick command runs for longer than this many ticks, and no input for longer than the
 // second limit (enough for the clock to reach its stop): a billion would stall the run.
 constexpr long long tickMassimi = 5000;
-constexpr long long tickPerIngresso = 2'100'000;
-// No repeat runs a command more often than this: enough for a counter to reach its top.
-constexpr long long ripetizioniMassime = 40'000;
+constexpr long long tickPerIngresso = 20'000;
+// No repeat runs a command more often than this.
+constexpr long long ripetizioniMassime = 200;
 // The clock's stop, in seconds: 32767 minutes and 59 seconds.
 constexpr long long orologioMassimo = 32767LL * 60 + 59;
 
@@ -99,6 +101,7 @@ public:
     bool riga(std::string_view r, bool prima) {
         if (r == "print twice") return stampaDueVolte();
         if (r.starts_with("repeat ")) return ripeti(r.substr(7), prima);
+        if (r.starts_with("set ")) return imposta(r.substr(4));
         std::string limitata;
         long long tick = r == "tick" ? 1 : 0;
         if (r.starts_with("tick ")) {
@@ -138,6 +141,26 @@ private:
                 p->form3.caricata,
                 p->modulo.numeroErrori,
                 p->f1.copia.sbagliGiudicati};
+    }
+
+    // set COUNTER N: the counter at N, where its own rules could bring it.
+    bool imposta(std::string_view resto) {
+        Programma* p = driver_.programma();
+        const auto spazio = resto.find(' ');
+        if (!p || spazio == std::string_view::npos) return true;
+        long long n = 0;
+        const auto [fine, errore] = std::from_chars(resto.data() + spazio + 1, resto.data() + resto.size(), n);
+        if (errore != std::errc() || fine != resto.data() + resto.size()) return true;
+        const std::string_view nome = resto.substr(0, spazio);
+        auto metti = [&](std::int16_t& contatore, long long massimo) {
+            contatore = static_cast<std::int16_t>(std::clamp(n, 0LL, massimo));
+        };
+        if (nome == "minuti") metti(p->f1.minuti, 32767);
+        else if (nome == "secondi") metti(p->f1.secondi, 59);
+        else if (nome == "numeroErrori") metti(p->modulo.numeroErrori, 32767);
+        else if (nome == "numeroProblema") metti(p->f1.numeroProblema, 32767);
+        else if (nome == "scelteLingua") metti(p->f1.scelteLingua, 32767);
+        return true;
     }
 
     bool ripeti(std::string_view resto, bool prima) {
