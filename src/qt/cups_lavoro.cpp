@@ -100,7 +100,7 @@ RispostaCups stampaSullaPredefinita(const std::function<void(Stampante&)>& diseg
     };
     if (annullato) return rinuncia(RispostaCups::Annullata);
     if (cups().startDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), lavoro, nomeLavoro, CUPS_FORMAT_PDF, 0,
-                              nullptr, 1) != HTTP_STATUS_CONTINUE)
+                                 nullptr, 1) != HTTP_STATUS_CONTINUE)
         return rinuncia(RispostaCups::Rifiutata);
     if (cups().writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<std::size_t>(pdf.size())) !=
         HTTP_STATUS_CONTINUE) {
