@@ -130,8 +130,9 @@ class Sessione:
             self.x("import", "-window", "root", os.path.join(self.cartella_foto, nome + ".png"))
 
 
-def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, ritorno):
-    s.x("setxkbmap", "us")
+def avvia_esempio(s, pausa):
+    """The program with the worked example's draws queued, its window up and active. Returns
+    the process and a click on a place of the design (pausa: the wait after each click)."""
     errori = tempfile.TemporaryFile(mode="w+")
     prog = subprocess.Popen([s.programma, "0.45", "0.9", "0.36"], env=s.env, stdout=subprocess.PIPE,
                             stderr=errori, text=True)
@@ -140,14 +141,40 @@ def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, rit
             errori.seek(0)
             trovata = re.search(r"origine=(\d+),(\d+) info=\S+ scala=([0-9.e-]+)", errori.read())
             return (int(trovata.group(1)), int(trovata.group(2)), float(trovata.group(3))) if trovata else None
-        ox, oy, scala = attendi(origine, "the main window")
-        attendi(lambda: s.attiva() == TITOLO, "the main window to be active")
-        dentro_lo_schermo(s)
+        ox, oy, scala = attendi(origine, "the main window", 30)
+        attendi(lambda: s.attiva() == TITOLO, "the main window to be active", 30)
+    except Errore:
+        prog.kill()
+        prog.wait()
+        raise
 
-        def clic(nome):
-            tx, ty = CENTRI[nome]
-            s.x("xdotool", "mousemove", str(ox + round(tx * scala)), str(oy + round(ty * scala)), "click", "1")
-            time.sleep(0.25)
+    def clic(nome):
+        tx, ty = CENTRI[nome]
+        s.x("xdotool", "mousemove", str(ox + round(tx * scala)), str(oy + round(ty * scala)), "click", "1")
+        time.sleep(pausa)
+    return prog, clic
+
+
+def fino_alla_copia(s, clic, pulsante, pausa):
+    """A language, level 10, AHEAD, 3 + 5 = 8, Check, the copy, and OK on its instructions."""
+    clic(pulsante)
+    clic("Option4")
+    clic("avanzamento")
+    s.x("xdotool", "type", "--delay", "50", "358")
+    time.sleep(pausa)
+    clic("controlla")
+    clic("scrivotesto")
+    attendi(lambda: s.attiva() not in (None, TITOLO, TITOLO_ERRORE), "the instructions box", 30)
+    s.x("xdotool", "key", "Return")
+    attendi(lambda: s.attiva() == TITOLO, "the main window after the instructions", 30)
+    time.sleep(pausa + 0.1)
+
+
+def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, ritorno):
+    s.x("setxkbmap", "us")
+    prog, clic = avvia_esempio(s, 0.25)
+    try:
+        dentro_lo_schermo(s)
 
         def scrivi(testo):
             # Letters with an accent that the layout types through a dead key go as keys.
@@ -164,17 +191,7 @@ def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, rit
                 s.x("xdotool", "type", "--delay", "15", pezzo)
             time.sleep(0.2)
 
-        clic(pulsante)
-        clic("Option4")
-        clic("avanzamento")
-        s.x("xdotool", "type", "--delay", "50", "358")
-        time.sleep(0.2)
-        clic("controlla")
-        clic("scrivotesto")
-        attendi(lambda: s.attiva() not in (None, TITOLO, TITOLO_ERRORE), "the instructions box")
-        s.x("xdotool", "key", "Return")
-        attendi(lambda: s.attiva() == TITOLO, "the main window after the instructions")
-        time.sleep(0.3)
+        fino_alla_copia(s, clic, pulsante, 0.2)
 
         s.x("setxkbmap", tastiera)
         scrivi(modello[:dove])
@@ -279,35 +296,11 @@ def battitura_veloce(programma, volte=10):
         for ritardo in ("40", "1"):
             for n in range(volte):
                 s.x("setxkbmap", "us")
-                errori = tempfile.TemporaryFile(mode="w+")
-                prog = subprocess.Popen([programma, "0.45", "0.9", "0.36"], env=s.env, stdout=subprocess.PIPE,
-                                        stderr=errori, text=True)
+                prog, clic = avvia_esempio(s, 0.4)
                 try:
-                    def origine():
-                        errori.seek(0)
-                        t = re.search(r"origine=(\d+),(\d+) info=\S+ scala=([0-9.e-]+)", errori.read())
-                        return (int(t.group(1)), int(t.group(2)), float(t.group(3))) if t else None
-                    ox, oy, scala = attendi(origine, "the main window", 30)
-                    attendi(lambda: s.attiva() == TITOLO, "the main window to be active", 30)
                     if n == 0 and ritardo == "40":
                         dentro_lo_schermo(s)
-
-                    def clic(nome):
-                        tx, ty = CENTRI[nome]
-                        s.x("xdotool", "mousemove", str(ox + round(tx * scala)), str(oy + round(ty * scala)),
-                            "click", "1")
-                        time.sleep(0.4)
-                    clic("COMitaliano")
-                    clic("Option4")
-                    clic("avanzamento")
-                    s.x("xdotool", "type", "--delay", "80", "358")
-                    time.sleep(0.4)
-                    clic("controlla")
-                    clic("scrivotesto")
-                    attendi(lambda: s.attiva() not in (None, TITOLO, TITOLO_ERRORE), "the instructions box", 30)
-                    s.x("xdotool", "key", "Return")
-                    attendi(lambda: s.attiva() == TITOLO, "the main window after the instructions", 30)
-                    time.sleep(0.5)
+                    fino_alla_copia(s, clic, "COMitaliano", 0.4)
                     s.x("xdotool", "type", "--delay", ritardo, modello)
                     time.sleep(2)
                     s.x("wmctrl", "-c", TITOLO)

@@ -1,4 +1,4 @@
-// Mirroring the model: each change of a control, a window or the focus reaches its widget.
+// Following the model: each change of a control, a window or the focus reaches its widget.
 #include "vista.h"
 
 #include "chiusura_x11.h"
