@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include "numeri.h"
+
 #include "testo.h"
 
 #include <charconv>
@@ -234,8 +236,7 @@ bool Driver::esegui(std::string_view riga, bool prima) {
         std::vector<double> valori;
         for (const auto a : argomenti) {
             double r = 0;
-            const auto [fine, errore] = std::from_chars(a.data(), a.data() + a.size(), r);
-            if (a.empty() || errore != std::errc() || fine != a.data() + a.size() || !(r >= 0 && r < 1))
+            if (!leggiReale(a, r) || !(r >= 0 && r < 1))
                 throw ErroreRiga{"a draw must be a real in [0, 1): \"" + citazione(a) + "\""};
             valori.push_back(r);
         }

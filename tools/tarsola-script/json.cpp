@@ -1,6 +1,7 @@
 #include "json.h"
 
-#include <charconv>
+#include "numeri.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -60,9 +61,7 @@ void scriviNumero(std::string& out, double d) {
         out += std::to_string(static_cast<long long>(d));
         return;
     }
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, d);
-    out.append(buf, r.ptr);
+    out += scriviReale(d);
 }
 
 }  // namespace

@@ -1,0 +1,352 @@
+// The program in a web page: the same model and program as on the desktop, compiled to
+// WebAssembly. The page's script (web/vista.js) mirrors the model's windows and controls
+// through the functions below, generically: it is told what exists, then what changed.
+// Every user action is one call that runs the model's handling to its end.
+#include "json.h"
+#include "layout.h"
+#include "misura.h"
+#include "programma.h"
+#include "stampante.h"
+#include "stato.h"
+#include "testo.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarsola {
+namespace {
+
+// The page's side: a modal message box that the script resolves when OK is pressed (the
+// model's handling waits meanwhile, as it does on the desktop), a text's width for the
+// printed page, and a printed page handed to the browser's print dialog.
+EM_ASYNC_JS(void, tw_messaggio_js, (const char* testo), {
+    await Module.tarsolaMessaggio(UTF8ToString(testo));
+});
+EM_JS(double, tw_larghezza_js, (const char* testo, double punti), {
+    return Module.tarsolaLarghezzaTesto(UTF8ToString(testo), punti);
+});
+EM_JS(double, tw_altezza_riga_js, (double punti), { return Module.tarsolaAltezzaRiga(punti); });
+EM_JS(void, tw_stampa_js, (const char* pagina), { Module.tarsolaStampa(UTF8ToString(pagina)); });
+
+std::string esadecimale(Colore c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
+
+Json colore(const std::optional<Colore>& c) { return c ? Json(esadecimale(*c)) : Json(nullptr); }
+
+Json carattere(const Carattere& c) {
+    Json j = Json::oggetto();
+    j.aggiungi("points", c.punti);
+    j.aggiungi("bold", c.grassetto);
+    j.aggiungi("underline", c.sottolineato);
+    return j;
+}
+
+// The A4 page of the browser's print: 5 mm margins, so 20 cm of printable width, texts
+// measured in the page's own face by the page.
+class StampanteWeb : public StampanteBase, public DestinazioneStampa {
+public:
+    EsitoStampa stampaPagina(std::function<void(Stampante&)> disegna) override {
+        ops_ = Json::Array{};
+        impostaX(0);
+        impostaY(0);
+        disegna(*this);
+        return fine();
+    }
+    void linea(double x1, double y1, double x2, double y2) override {
+        Json j = Json::oggetto();
+        j.aggiungi("op", "line");
+        j.aggiungi("x1", x1);
+        j.aggiungi("y1", y1);
+        j.aggiungi("x2", x2);
+        j.aggiungi("y2", y2);
+        ops_.push_back(std::move(j));
+    }
+    EsitoStampa fine() override {
+        Json pagina = Json::oggetto();
+        pagina.aggiungi("ops", std::move(ops_));
+        ops_ = Json::Array{};
+        tw_stampa_js(pagina.scrivi().c_str());
+        // The browser's print dialog is open: whether a page comes out is the user's to
+        // say there, so the program claims nothing more.
+        return EsitoStampa::di(EsitoStampa::Tipo::Stampata);
+    }
+    double altezzaRiga(double punti) const override { return tw_altezza_riga_js(punti); }
+    double larghezzaStampabile() const override { return 20.0; }
+
+protected:
+    double scrivi(const std::u16string& testo, double x, double y) override {
+        Json j = Json::oggetto();
+        j.aggiungi("op", "text");
+        j.aggiungi("x", x);
+        j.aggiungi("y", y);
+        j.aggiungi("size", punti());
+        j.aggiungi("text", utf8(testo));
+        ops_.push_back(std::move(j));
+        return larghezza(testo);
+    }
+    double larghezza(const std::u16string& testo) const override {
+        return tw_larghezza_js(utf8(testo).c_str(), punti());
+    }
+
+private:
+    Json::Array ops_;
+};
+
+class DialoghiWeb : public Dialoghi {
+public:
+    void messaggio(const std::u16string& testo) override { tw_messaggio_js(utf8(testo).c_str()); }
+};
+
+// Remembers what changed since the page last asked.
+class Cambiamenti : public Osservatore {
+public:
+    void controlloCambiato(const Controllo& c, Proprieta) override { controlli.insert(&c); }
+    void finestraCambiata(const Finestra& f) override { finestre.insert(&f); }
+    void focusCambiato() override { focus = true; }
+    void terminato() override { fine = true; }
+    std::set<const Controllo*> controlli;
+    std::set<const Finestra*> finestre;
+    bool focus = true, fine = false;
+};
+
+struct Pagina {
+    CasualeDiSistema casuale;
+    std::unique_ptr<Programma> programma;
+    DialoghiWeb dialoghi;
+    StampanteWeb stampante;
+    Cambiamenti cambiamenti;
+    std::vector<Controllo*> controlli;  // every control of every window: its index is its id
+    std::string risposta;
+};
+
+Pagina& pagina() {
+    static Pagina p;
+    return p;
+}
+
+int idDi(const Controllo* c) {
+    if (!c) return -1;
+    const auto& v = pagina().controlli;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i] == c) return static_cast<int>(i);
+    return -1;
+}
+
+int idFinestra(const Finestra* f) {
+    if (!f) return -1;
+    const auto& v = pagina().programma->schermo.finestre();
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i].get() == f) return static_cast<int>(i);
+    return -1;
+}
+
+Controllo* controllo(int id) {
+    const auto& v = pagina().controlli;
+    return id >= 0 && static_cast<std::size_t>(id) < v.size() ? v[static_cast<std::size_t>(id)] : nullptr;
+}
+
+Finestra* finestra(int id) {
+    const auto& v = pagina().programma->schermo.finestre();
+    return id >= 0 && static_cast<std::size_t>(id) < v.size() ? v[static_cast<std::size_t>(id)].get() : nullptr;
+}
+
+// A text box's text as the page shows it: a line break is one line feed, so the caret
+// counts it once, as the model does.
+std::string testoPagina(const std::u16string& t) {
+    std::u16string out;
+    out.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') continue;
+        out.push_back(t[i]);
+    }
+    return utf8(out);
+}
+
+Json statoControllo(const Controllo& c) {
+    const Programma& p = *pagina().programma;
+    Json j = controlloJson(c, p);
+    if (c.tipo == Tipo::Casella) {
+        j.aggiungi("pageText", testoPagina(c.testo()));
+        j.aggiungi("pageCaret", posizioneDocumento(c.testo(), c.caret()));
+    }
+    j.aggiungi("accessibleName", utf8(c.nomeAccessibile()));
+    j.aggiungi("canFocus", p.schermo.puoPrendereFocus(c));
+    if (c.tipo == Tipo::Figura) {
+        Json::Array disegno;  // in painting order
+        for (const Riquadro& r : c.disegno()) disegno.push_back(Json::Array{r.x1, r.y1, r.x2, r.y2, esadecimale(r.colore)});
+        j.aggiungi("paint", std::move(disegno));
+    }
+    return j;
+}
+
+Json statoFinestra(const Finestra& f) {
+    Json j = Json::oggetto();
+    j.aggiungi("caption", utf8(f.caption));
+    j.aggiungi("left", f.left);
+    j.aggiungi("top", f.top);
+    j.aggiungi("width", f.width);
+    j.aggiungi("height", f.height);
+    j.aggiungi("loaded", f.caricata);
+    j.aggiungi("shown", f.mostrata);
+    return j;
+}
+
+const char* rispondi(const Json& j) {
+    pagina().risposta = j.scrivi();
+    return pagina().risposta.c_str();
+}
+
+// One user action: refused, like every input, while a message box is open.
+template <typename F>
+int azione(F&& f) {
+    Pagina& p = pagina();
+    if (!p.programma || p.programma->schermo.terminato()) return 0;
+    f(p.programma->schermo);
+    return 1;
+}
+
+}  // namespace
+}  // namespace tarsola
+
+using namespace tarsola;
+
+extern "C" {
+
+// The largest scale, in pixels a twip, at which the main window's design fits the area.
+EMSCRIPTEN_KEEPALIVE double tw_scala(double larghezza, double altezza) {
+    return pixelPerTwipCheEntra(larghezza, altezza, estensione(layoutForm1));
+}
+
+// Starts the program on a screen of that many twips.
+EMSCRIPTEN_KEEPALIVE void tw_avvia(int larghezza, int altezza) {
+    Pagina& p = pagina();
+    p.programma = std::make_unique<Programma>(larghezza, altezza, p.casuale);
+    p.programma->schermo.impostaDialoghi(&p.dialoghi);
+    p.programma->schermo.impostaOsservatore(&p.cambiamenti);
+    p.programma->f1.impostaStampante(&p.stampante);
+    p.controlli.clear();
+    for (const auto& f : p.programma->schermo.finestre())
+        for (const auto& c : f->controlli()) p.controlli.push_back(c.get());
+    p.programma->avvia();
+}
+
+// What exists: the windows and every control's fixed layout, with its id.
+EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
+    const Pagina& p = pagina();
+    Json::Array finestre, controlli;
+    for (const auto& f : p.programma->schermo.finestre()) {
+        const LayoutFinestra& l = f->layout();
+        Json j = Json::oggetto();
+        j.aggiungi("name", f->nome());
+        j.aggiungi("clientWidth", l.larghezzaInterna);
+        j.aggiungi("clientHeight", l.altezzaInterna);
+        j.aggiungi("font", carattere(l.carattere));
+        j.aggiungi("background", colore(l.sfondo));
+        j.aggiungi("foreground", colore(l.primoPiano));
+        finestre.push_back(std::move(j));
+    }
+    for (std::size_t i = 0; i < p.controlli.size(); ++i) {
+        const Controllo& c = *p.controlli[i];
+        Json j = Json::oggetto();
+        j.aggiungi("id", static_cast<int>(i));
+        j.aggiungi("name", c.nome);
+        j.aggiungi("fullName", p.programma->schermo.nomeCompleto(c));
+        j.aggiungi("window", idFinestra(&c.finestra()));
+        j.aggiungi("container", c.contenitore ? Json(idDi(c.contenitore)) : Json(nullptr));
+        j.aggiungi("font", carattere(c.carattere));
+        j.aggiungi("background", colore(c.sfondo));
+        j.aggiungi("foreground", colore(c.primoPiano));
+        j.aggiungi("multiLine", c.multiLinea);
+        j.aggiungi("centred", c.centrato);
+        j.aggiungi("state", statoControllo(c));
+        controlli.push_back(std::move(j));
+    }
+    Json j = Json::oggetto();
+    j.aggiungi("windows", std::move(finestre));
+    j.aggiungi("controls", std::move(controlli));
+    return rispondi(j);
+}
+
+// What changed since the last call (everything, the first time after tw_struttura).
+EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
+    Pagina& p = pagina();
+    Cambiamenti& c = p.cambiamenti;
+    const Schermo& s = p.programma->schermo;
+    // Whether a control is on screen, and can take the focus, follows its frames and its
+    // window: their change is each of their controls' change too.
+    for (const Controllo* k : p.controlli) {
+        bool toccato = c.finestre.count(&k->finestra()) > 0;
+        for (const Controllo* f = k->contenitore; f && !toccato; f = f->contenitore) toccato = c.controlli.count(f) > 0;
+        if (toccato) c.controlli.insert(k);
+    }
+    Json::Object controlli, finestre;
+    for (const Controllo* k : c.controlli) controlli.emplace_back(std::to_string(idDi(k)), statoControllo(*k));
+    for (const Finestra* f : c.finestre) finestre.emplace_back(std::to_string(idFinestra(f)), statoFinestra(*f));
+    Json j = Json::oggetto();
+    j.aggiungi("controls", std::move(controlli));
+    j.aggiungi("windows", std::move(finestre));
+    j.aggiungi("focus", idDi(s.focus()));
+    j.aggiungi("active", idFinestra(s.attiva()));
+    j.aggiungi("ended", s.terminato());
+    c.controlli.clear();
+    c.finestre.clear();
+    c.focus = false;
+    return rispondi(j);
+}
+
+EMSCRIPTEN_KEEPALIVE void tw_tutto_cambiato() {
+    Pagina& p = pagina();
+    for (Controllo* k : p.controlli) p.cambiamenti.controlli.insert(k);
+    for (const auto& f : p.programma->schermo.finestre()) p.cambiamenti.finestre.insert(f.get());
+}
+
+EMSCRIPTEN_KEEPALIVE int tw_click(int id) {
+    return azione([&](Schermo& s) {
+        if (Controllo* c = controllo(id)) s.click(*c);
+    });
+}
+EMSCRIPTEN_KEEPALIVE int tw_click_finestra(int id) {
+    return azione([&](Schermo& s) {
+        if (Finestra* f = finestra(id)) s.clickFinestra(*f);
+    });
+}
+EMSCRIPTEN_KEEPALIVE int tw_carattere(int codice) {
+    return azione([&](Schermo& s) { s.carattere(static_cast<char32_t>(codice)); });
+}
+// Backspace, Delete, Enter, Escape, Tab, Shift+Tab, Space, Left, Right, Home, End: 0 to 10.
+EMSCRIPTEN_KEEPALIVE int tw_tasto(int tasto) {
+    if (tasto < 0 || tasto > static_cast<int>(Tasto::End)) return 0;
+    return azione([&](Schermo& s) { s.tasto(static_cast<Tasto>(tasto)); });
+}
+EMSCRIPTEN_KEEPALIVE int tw_incolla(const char* testo) {
+    return azione([&](Schermo& s) { s.incolla(utf16(testo)); });
+}
+// A click inside a text box's text, at a position of the page's text.
+EMSCRIPTEN_KEEPALIVE int tw_caret(int posizione) {
+    return azione([&](Schermo& s) {
+        const Controllo* f = s.focus();
+        if (f && f->tipo == Tipo::Casella) s.caretUtente(posizioneModello(f->testo(), posizione));
+    });
+}
+EMSCRIPTEN_KEEPALIVE int tw_tick(int id) {
+    return azione([&](Schermo& s) {
+        if (Controllo* c = controllo(id)) s.tick(*c);
+    });
+}
+EMSCRIPTEN_KEEPALIVE int tw_chiudi(int id) {
+    return azione([&](Schermo& s) {
+        if (Finestra* f = finestra(id)) s.chiudi(*f);
+    });
+}
+// Whether a handling still runs (a message box is open): the page then holds its input.
+EMSCRIPTEN_KEEPALIVE int tw_in_gestore() { return pagina().programma && pagina().programma->schermo.inGestore(); }
+
+}  // extern "C"

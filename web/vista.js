@@ -1,0 +1,640 @@
+// The web view: mirrors the model's windows and controls into the page, generically, and
+// turns the child's clicks, taps and keys into the model's input operations. It knows no
+// window or control by name: the model says what exists, where, and what changed.
+// @ts-check
+"use strict";
+
+/**
+ * @typedef {{points: number, bold: boolean, underline: boolean}} Carattere
+ * @typedef {{kind: string, container?: string|null, text: string, visible?: boolean, onScreen?: boolean,
+ *   enabled?: boolean, caret?: number, selected?: boolean, tab?: number, left?: number, top?: number,
+ *   width?: number, height?: number, scale?: number[], paint?: Array<Array<number|string>>,
+ *   interval?: number, accessibleName: string, canFocus: boolean, pageText?: string, pageCaret?: number}} Stato
+ * @typedef {{id: number, name: string, fullName: string, window: number, container: number|null,
+ *   font: Carattere, background: string|null, foreground: string|null, multiLine: boolean,
+ *   centred: boolean, state: Stato}} Controllo
+ * @typedef {{name: string, clientWidth: number, clientHeight: number, font: Carattere,
+ *   background: string|null, foreground: string|null}} Finestra
+ * @typedef {{caption: string, left: number, top: number, width: number, height: number,
+ *   loaded: boolean, shown: boolean}} StatoFinestra
+ * @typedef {{controls: Record<string, Stato>, windows: Record<string, StatoFinestra>, focus: number,
+ *   active: number, ended: boolean}} Cambiamenti
+ * @typedef {{op: string, x?: number, y?: number, size?: number, text?: string, x1?: number, y1?: number,
+ *   x2?: number, y2?: number}} Operazione
+ * @typedef {{
+ *   ccall: (nome: string, ritorno: string|null, tipi: string[], argomenti: any[], opzioni?: {async?: boolean}) => any,
+ *   UTF8ToString: (p: number) => string,
+ *   _tw_scala: (l: number, a: number) => number, _tw_avvia: (l: number, a: number) => void,
+ *   _tw_struttura: () => number, _tw_cambiamenti: () => number, _tw_tutto_cambiato: () => void,
+ *   _tw_tick: (id: number) => number, _tw_in_gestore: () => number
+ * }} Modulo
+ */
+
+const FACCIA = '"Liberation Sans", Arimo, Arial, Helvetica, sans-serif';
+const TASTI = /** @type {Record<string, number>} */ ({
+  Backspace: 0, Delete: 1, Enter: 2, Escape: 3, Tab: 4, ShiftTab: 5, Space: 6,
+  ArrowLeft: 7, ArrowRight: 8, Home: 9, End: 10,
+});
+
+/** @param {string} nome @returns {HTMLElement} */
+function elemento(nome) {
+  const e = document.getElementById(nome);
+  if (!e) throw new Error("missing element " + nome);
+  return e;
+}
+
+class Vista {
+  /** @param {Modulo} modulo */
+  constructor(modulo) {
+    this.m = modulo;
+    /** @type {Controllo[]} */ this.controlli = [];
+    /** @type {Finestra[]} */ this.finestre = [];
+    /** @type {StatoFinestra[]} */ this.statiFinestre = [];
+    /** @type {HTMLElement[]} */ this.elementi = [];
+    /** @type {HTMLElement[]} */ this.aree = [];      // each window's client area
+    /** @type {HTMLElement[]} */ this.cornici = [];    // each window's outer panel
+    /** @type {HTMLElement[]} */ this.vociMenu = [];
+    this.focus = -1;
+    this.attiva = -1;
+    this.scala = 1;          // pixels a twip
+    this.occupato = false;   // a user action (and the message box it opened) is under way
+    this.inMenu = false;
+    this.altDaSolo = false;
+    this.ended = false;      // the main window has closed
+    /** @type {Promise<void>|null} */ this.coda = null;
+    /** @type {Map<number, {inizio: number, n: number, intervallo: number, t: number}>} */
+    this.orologi = new Map();
+    this.menuBar = elemento("menu");
+    this.schermo = elemento("schermo");
+    this.cornice = elemento("cornice-focus");
+    this.annunci = elemento("annunci");
+  }
+
+  avvia() {
+    const menu = 28;
+    const l = window.innerWidth, a = window.innerHeight - menu;
+    this.scala = this.m._tw_scala(l, a);
+    this.m._tw_avvia(Math.round(window.innerWidth / this.scala), Math.round(window.innerHeight / this.scala));
+    const s = JSON.parse(this.m.UTF8ToString(this.m._tw_struttura()));
+    this.finestre = s.windows;
+    this.controlli = s.controls;
+    this.costruisci();
+    this.m._tw_tutto_cambiato();
+    this.aggiorna(false);
+    window.addEventListener("resize", () => this.riscala());
+    document.addEventListener("keydown", (e) => this.tastoGiu(e), true);
+    document.addEventListener("keyup", (e) => this.tastoSu(e), true);
+    this.riscala();
+  }
+
+  // Pixels from twips at the present scale.
+  /** @param {number} t */
+  px(t) { return t * this.scala; }
+
+  /** @param {Carattere} f @param {HTMLElement} e */
+  font(f, e) {
+    e.style.fontFamily = FACCIA;
+    e.style.fontSize = this.px(f.points * 20) + "px";  // a point is 20 twips
+    e.style.fontWeight = f.bold ? "bold" : "normal";
+    e.style.textDecoration = f.underline ? "underline" : "none";
+  }
+
+  costruisci() {
+    this.finestre.forEach((f, i) => {
+      const pannello = document.createElement("div");
+      pannello.className = i === 0 ? "finestra principale" : "finestra pannello";
+      pannello.setAttribute("role", i === 0 ? "main" : "dialog");
+      const titolo = document.createElement("div");
+      titolo.className = "titolo";
+      pannello.append(titolo);
+      if (i > 0) this.trascinabile(pannello, titolo);
+      const area = document.createElement("div");
+      area.className = "area";
+      if (f.background) area.style.background = f.background;
+      if (f.foreground) area.style.color = f.foreground;
+      area.addEventListener("pointerdown", (e) => {
+        if (e.target === area) { e.preventDefault(); this.azione("tw_click_finestra", [i]); }
+      });
+      pannello.addEventListener("pointerdown", () => {
+        if (i > 0 && this.attiva !== i) this.azione("tw_click_finestra", [i]);
+      });
+      pannello.append(area);
+      this.schermo.append(pannello);
+      this.cornici.push(pannello);
+      this.aree.push(area);
+      this.statiFinestre.push({caption: "", left: 0, top: 0, width: 0, height: 0, loaded: false, shown: false});
+    });
+    for (const c of this.controlli) this.elementi.push(this.crea(c));
+    // The stacking order: the layout lists the top control first.
+    this.controlli.forEach((c, i) => {
+      const e = this.elementi[i];
+      if (c.state.kind === "menu" || c.state.kind === "timer") return;
+      e.style.zIndex = String(this.controlli.length - i);
+      const genitore = c.container !== null ? this.elementi[c.container] : this.aree[c.window];
+      genitore.append(e);
+    });
+  }
+
+  /** @param {Controllo} c @returns {HTMLElement} */
+  crea(c) {
+    const k = c.state.kind;
+    /** @type {HTMLElement} */ let e;
+    if (k === "button") {
+      e = document.createElement("button");
+    } else if (k === "textbox") {
+      const t = c.multiLine ? document.createElement("textarea") : document.createElement("input");
+      t.setAttribute("autocomplete", "off");
+      t.setAttribute("autocorrect", "off");
+      t.setAttribute("autocapitalize", "off");
+      t.spellcheck = false;
+      this.casella(c, t);
+      e = t;
+    } else if (k === "label") {
+      e = document.createElement("div");
+    } else if (k === "frame") {
+      e = document.createElement("div");
+      e.setAttribute("role", "group");
+      const l = document.createElement("span");
+      l.className = "legenda";
+      e.append(l);
+    } else if (k === "option") {
+      e = document.createElement("div");
+      e.setAttribute("role", "radio");
+      const pallino = document.createElement("span");
+      pallino.className = "pallino";
+      const testo = document.createElement("span");
+      testo.className = "testo";
+      e.append(pallino, testo);
+    } else if (k === "picture") {
+      e = document.createElement("canvas");
+      e.setAttribute("role", "img");
+    } else if (k === "menu") {
+      e = document.createElement("button");
+      e.setAttribute("role", "menuitem");
+      e.dataset.nome = c.fullName;
+      e.tabIndex = -1;
+      e.addEventListener("click", () => { this.esciDalMenu(); this.azione("tw_click", [c.id]); });
+      this.menuBar.append(e);
+      this.vociMenu.push(e);
+      return e;
+    } else {
+      return document.createElement("span");  // a timer shows nothing
+    }
+    e.className = "controllo " + k;
+    e.dataset.nome = c.fullName;  // for tests and styles; the view itself never reads it
+    e.tabIndex = -1;  // Tab goes through the model
+    if (c.background) e.style.background = c.background;
+    if (c.foreground) e.style.color = c.foreground;
+    if (c.centred) e.style.textAlign = "center";
+    if (k !== "textbox") {
+      e.addEventListener("pointerdown", (ev) => ev.preventDefault());  // the model moves the focus
+      e.addEventListener("click", (ev) => {
+        ev.stopPropagation();
+        this.azione("tw_click", [c.id]);
+      });
+    }
+    return e;
+  }
+
+  // A text box whose text and caret the model owns: what the child types goes to the
+  // model, and the box shows what the model says.
+  /** @param {Controllo} c @param {HTMLInputElement|HTMLTextAreaElement} t */
+  casella(c, t) {
+    t.addEventListener("beforeinput", (ev) => {
+      const e = /** @type {InputEvent} */ (ev);
+      if (e.isComposing || e.inputType === "insertCompositionText") return;  // dead keys: at compositionend
+      e.preventDefault();
+      if (e.inputType === "insertText" && e.data) this.caratteri(e.data);
+      else if (e.inputType === "insertFromPaste" || e.inputType === "insertFromDrop") {
+        const dati = e.dataTransfer ? e.dataTransfer.getData("text/plain") : e.data;
+        if (dati) this.azione("tw_incolla", [dati], ["string"]);
+      } else if (e.inputType === "insertLineBreak" || e.inputType === "insertParagraph") this.tasto("Enter");
+      else if (e.inputType === "deleteContentBackward") this.tasto("Backspace");
+      else if (e.inputType === "deleteContentForward") this.tasto("Delete");
+    });
+    t.addEventListener("compositionend", (ev) => {
+      const dati = /** @type {CompositionEvent} */ (ev).data;
+      this.mostraTesto(c.id);  // what the composition left in the box goes
+      if (dati) this.caratteri(dati);
+    });
+    t.addEventListener("pointerdown", (ev) => ev.stopPropagation());
+    t.addEventListener("click", (ev) => {
+      ev.stopPropagation();
+      const posizione = t.selectionStart ?? 0;
+      this.azione("tw_click", [c.id]).then(() => this.azione("tw_caret", [posizione]));
+    });
+  }
+
+  /** @param {string} testo */
+  caratteri(testo) {
+    for (const ch of testo) {
+      const codice = /** @type {number} */ (ch.codePointAt(0));
+      if (ch === "\n") this.tasto("Enter");
+      else this.azione("tw_carattere", [codice]);
+    }
+  }
+
+  /** @param {string} nome */
+  tasto(nome) { this.azione("tw_tasto", [TASTI[nome]]); }
+
+  // One user action through the model; actions are taken one after the other, and none
+  // while a message box waits for OK.
+  /** @param {string} nome @param {any[]} argomenti @param {string[]} [tipi] @returns {Promise<void>} */
+  azione(nome, argomenti, tipi) {
+    const esegui = async () => {
+      if (this.ended) return;
+      this.occupato = true;
+      try {
+        await this.m.ccall(nome, "number", tipi || argomenti.map(() => "number"), argomenti, {async: true});
+      } finally {
+        this.occupato = false;
+      }
+      this.aggiorna(true);
+    };
+    this.coda = (this.coda || Promise.resolve()).then(esegui, esegui);
+    return this.coda;
+  }
+
+  /** @param {HTMLElement} pannello @param {HTMLElement} maniglia */
+  trascinabile(pannello, maniglia) {
+    maniglia.addEventListener("pointerdown", (e) => {
+      const x0 = e.clientX - pannello.offsetLeft, y0 = e.clientY - pannello.offsetTop;
+      maniglia.setPointerCapture(e.pointerId);
+      /** @param {PointerEvent} m */
+      const muovi = (m) => {
+        pannello.style.left = Math.max(0, m.clientX - x0) + "px";
+        pannello.style.top = Math.max(0, m.clientY - y0) + "px";
+      };
+      maniglia.addEventListener("pointermove", muovi);
+      maniglia.addEventListener("pointerup", () => maniglia.removeEventListener("pointermove", muovi), {once: true});
+    });
+  }
+
+  // Takes what changed from the model and shows it.
+  /** @param {boolean} annuncia */
+  aggiorna(annuncia) {
+    /** @type {Cambiamenti} */
+    const d = JSON.parse(this.m.UTF8ToString(this.m._tw_cambiamenti()));
+    const annunci = [];
+    for (const [id, s] of Object.entries(d.controls)) {
+      const i = Number(id);
+      const prima = this.controlli[i].state;
+      this.controlli[i].state = s;
+      this.mostra(i);
+      const k = s.kind;
+      if (annuncia && s.onScreen && s.text !== prima.text && s.text.trim() !== "" &&
+          (k === "label" || (k === "textbox" && i !== d.focus)))
+        annunci.push(s.text);
+    }
+    for (const [id, s] of Object.entries(d.windows)) {
+      this.statiFinestre[Number(id)] = s;
+      this.mostraFinestra(Number(id));
+    }
+    this.ended = d.ended;
+    if (d.ended) { this.fine(); return; }
+    if (this.attiva !== d.active) {
+      this.attiva = d.active;
+      this.cornici.forEach((p, i) => p.classList.toggle("attiva", i === d.active));
+      if (d.active >= 0) this.schermo.append(this.cornici[d.active]);  // the active window in front
+    }
+    this.focus = d.focus;
+    this.mostraFocus();
+    if (annunci.length) this.annunci.textContent = annunci.join(". ");
+  }
+
+  /** @param {number} i */
+  mostraFinestra(i) {
+    const s = this.statiFinestre[i], p = this.cornici[i];
+    p.hidden = !s.shown;
+    /** @type {HTMLElement} */ (p.firstElementChild).textContent = s.caption;
+    p.setAttribute("aria-label", s.caption);
+    if (i === 0) { document.title = s.caption; return; }
+    if (!p.dataset.posto && s.shown) {
+      p.dataset.posto = "1";
+      p.style.left = this.px(s.left) + "px";
+      p.style.top = this.px(s.top) + "px";
+    }
+    this.dimensionaPannello(i);
+  }
+
+  /** @param {number} i */
+  dimensionaPannello(i) {
+    const f = this.finestre[i];
+    this.aree[i].style.width = this.px(f.clientWidth) + "px";
+    this.aree[i].style.height = this.px(f.clientHeight) + "px";
+    this.font(f.font, this.aree[i]);
+  }
+
+  /** @param {number} i */
+  mostra(i) {
+    const c = this.controlli[i], s = c.state, e = this.elementi[i];
+    if (s.kind === "timer") { this.orologio(i); return; }
+    if (s.kind === "menu") {
+      e.textContent = s.text;
+      /** @type {HTMLButtonElement} */ (e).disabled = s.enabled === false;
+      return;
+    }
+    e.hidden = s.visible === false;
+    e.style.left = this.px(s.left || 0) + "px";
+    e.style.top = this.px(s.top || 0) + "px";
+    e.style.width = this.px(s.width || 0) + "px";
+    e.style.height = this.px(s.height || 0) + "px";
+    this.font(c.font, e);
+    const abilitato = s.enabled !== false;
+    e.classList.toggle("disabilitato", !abilitato);
+    e.setAttribute("aria-disabled", String(!abilitato));
+    if (s.accessibleName) e.setAttribute("aria-label", s.accessibleName);
+    else e.removeAttribute("aria-label");
+    if (s.kind === "button") {
+      const b = /** @type {HTMLButtonElement} */ (e);
+      const lettere = (s.width || 0) < (s.height || 0) && !s.text.includes(" ") && s.text.length > 1;
+      b.textContent = lettere ? Array.from(s.text).join("\n") : s.text;  // tall and narrow: a letter a line
+      b.classList.toggle("verticale", lettere);
+      if (lettere || s.accessibleName === "") b.setAttribute("aria-label", s.accessibleName || s.text);
+    } else if (s.kind === "textbox") {
+      this.mostraTesto(i);
+    } else if (s.kind === "label") {
+      e.textContent = s.text;
+    } else if (s.kind === "frame") {
+      /** @type {HTMLElement} */ (e.firstElementChild).textContent = s.text;
+      e.setAttribute("aria-label", s.accessibleName || s.text);
+    } else if (s.kind === "option") {
+      /** @type {HTMLElement} */ (e.lastElementChild).textContent = s.text;
+      e.setAttribute("aria-checked", String(!!s.selected));
+      e.classList.toggle("scelta", !!s.selected);
+    } else if (s.kind === "picture") {
+      this.disegna(i);
+    }
+  }
+
+  /** @param {number} i */
+  mostraTesto(i) {
+    const s = this.controlli[i].state;
+    const t = /** @type {HTMLInputElement|HTMLTextAreaElement} */ (this.elementi[i]);
+    const testo = s.pageText ?? s.text;
+    if (t.value !== testo) t.value = testo;
+    t.readOnly = s.enabled === false;
+    const caret = s.pageCaret ?? 0;
+    if (document.activeElement === t && (t.selectionStart !== caret || t.selectionEnd !== caret))
+      t.setSelectionRange(caret, caret);
+    // A statement longer than its box is shown smaller, so the child reads it whole.
+    if (t instanceof HTMLTextAreaElement) {
+      let punti = this.controlli[i].font.points;
+      t.style.fontSize = this.px(punti * 20) + "px";
+      while (t.scrollHeight > t.clientHeight + 1 && punti > 6) {
+        punti -= 0.5;
+        t.style.fontSize = this.px(punti * 20) + "px";
+      }
+    }
+  }
+
+  // The bars, crisp at any scale: the canvas has as many pixels as the screen shows.
+  /** @param {number} i */
+  disegna(i) {
+    const s = this.controlli[i].state, tela = /** @type {HTMLCanvasElement} */ (this.elementi[i]);
+    const r = window.devicePixelRatio || 1;
+    const l = Math.max(1, Math.round(this.px(s.width || 0) * r)), a = Math.max(1, Math.round(this.px(s.height || 0) * r));
+    if (tela.width !== l) tela.width = l;
+    if (tela.height !== a) tela.height = a;
+    const g = /** @type {CanvasRenderingContext2D} */ (tela.getContext("2d"));
+    g.fillStyle = "#ffffff";
+    g.fillRect(0, 0, l, a);
+    const sc = s.scale || [0, 0, 0, 0];
+    if (!sc[2] || !sc[3]) return;
+    const x = (/** @type {number} */ u) => Math.round(((u - sc[0]) * l) / sc[2]);
+    const y = (/** @type {number} */ u) => Math.round(((u - sc[1]) * a) / sc[3]);
+    for (const b of s.paint || []) {
+      const [x1, y1, x2, y2, colore] = /** @type {[number, number, number, number, string]} */ (b);
+      g.fillStyle = colore;
+      g.fillRect(Math.min(x(x1), x(x2)), Math.min(y(y1), y(y2)), Math.abs(x(x2) - x(x1)), Math.abs(y(y2) - y(y1)));
+    }
+  }
+
+  // A timer ticks from its own start: the n-th tick is due at start + n x interval, so
+  // late ticks do not add up.
+  /** @param {number} i */
+  orologio(i) {
+    const s = this.controlli[i].state;
+    const intervallo = s.interval || 0;
+    const vecchio = this.orologi.get(i);
+    if (vecchio && vecchio.intervallo === intervallo) return;
+    if (vecchio) clearTimeout(vecchio.t);
+    this.orologi.delete(i);
+    if (intervallo <= 0) return;
+    const o = {inizio: performance.now(), n: 0, intervallo, t: 0};
+    const prossimo = () => {
+      o.n += 1;
+      o.t = window.setTimeout(() => {
+        if (this.ended) return;
+        this.m._tw_tick(i);  // while a message box is open the model keeps it for later
+        if (!this.occupato) this.aggiorna(false);
+        prossimo();
+      }, Math.max(0, o.inizio + o.n * intervallo - performance.now()));
+    };
+    this.orologi.set(i, o);
+    prossimo();
+  }
+
+  mostraFocus() {
+    const i = this.focus;
+    if (this.inMenu) return;
+    if (i < 0) {
+      this.cornice.hidden = true;
+      const a = this.attiva >= 0 ? this.aree[this.attiva] : this.schermo;
+      a.tabIndex = -1;
+      if (document.activeElement !== a) a.focus({preventScroll: true});
+      return;
+    }
+    const e = this.elementi[i];
+    if (document.activeElement !== e) e.focus({preventScroll: true});
+    if (e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement) this.mostraTesto(i);
+    const r = e.getBoundingClientRect();
+    const spessore = Math.max(3, this.px(40));
+    const f = this.cornice;
+    f.hidden = false;
+    f.style.left = r.left - spessore + "px";
+    f.style.top = r.top - spessore + "px";
+    f.style.width = r.width + 2 * spessore + "px";
+    f.style.height = r.height + 2 * spessore + "px";
+    f.style.borderWidth = spessore + "px";
+  }
+
+  riscala() {
+    const menu = Math.max(24, Math.round(this.px(400)));
+    this.scala = this.m._tw_scala(window.innerWidth, window.innerHeight - menu);
+    this.menuBar.style.height = menu + "px";
+    this.menuBar.style.fontSize = Math.round(menu * 0.55) + "px";
+    this.aree[0].style.width = this.px(this.finestre[0].clientWidth) + "px";
+    this.aree[0].style.height = this.px(this.finestre[0].clientHeight) + "px";
+    this.font(this.finestre[0].font, this.aree[0]);
+    for (let i = 1; i < this.finestre.length; ++i) {
+      const s = this.statiFinestre[i], p = this.cornici[i];
+      if (p.dataset.posto) {
+        p.style.left = this.px(s.left) + "px";
+        p.style.top = this.px(s.top) + "px";
+      }
+      this.dimensionaPannello(i);
+    }
+    this.controlli.forEach((_, i) => this.mostra(i));
+    this.mostraFocus();
+  }
+
+  // The keyboard: everything goes to the model, except the menu bar's own keys.
+  /** @param {KeyboardEvent} e */
+  tastoGiu(e) {
+    if (this.ended || document.querySelector("dialog[open]")) return;
+    this.altDaSolo = e.key === "Alt" && !e.repeat;
+    if (e.key === "F10") { e.preventDefault(); this.inMenu ? this.esciDalMenu() : this.entraNelMenu(); return; }
+    if (this.inMenu) { this.tastoMenu(e); return; }
+    if (e.isComposing || e.key === "Dead" || e.keyCode === 229) return;  // the composition says what it made
+    if (e.ctrlKey || e.metaKey || e.altKey) return;  // paste and the browser's own keys
+    const t = this.focus >= 0 ? this.elementi[this.focus] : null;
+    const inCasella = t instanceof HTMLInputElement || t instanceof HTMLTextAreaElement;
+    let nome = e.key;
+    if (nome === "Tab") nome = e.shiftKey ? "ShiftTab" : "Tab";
+    if (nome === " " && !inCasella) nome = "Space";
+    if (nome in TASTI) {
+      e.preventDefault();
+      this.tasto(nome);
+    } else if (e.key.length <= 2 && !inCasella && Array.from(e.key).length === 1) {
+      e.preventDefault();
+      this.caratteri(e.key);  // a character with no box: the model decides (a button takes none)
+    }
+  }
+
+  /** @param {KeyboardEvent} e */
+  tastoSu(e) {
+    if (e.key === "Alt" && this.altDaSolo) {
+      e.preventDefault();
+      this.inMenu ? this.esciDalMenu() : this.entraNelMenu();
+    }
+    this.altDaSolo = false;
+  }
+
+  entraNelMenu() {
+    const voci = this.vociMenu.filter((v) => !(/** @type {HTMLButtonElement} */ (v).disabled));
+    if (!voci.length) return;
+    this.inMenu = true;
+    this.menuBar.classList.add("attivo");
+    this.cornice.hidden = true;
+    voci[0].tabIndex = 0;
+    voci[0].focus();
+  }
+
+  esciDalMenu() {
+    if (!this.inMenu) return;
+    this.inMenu = false;
+    this.menuBar.classList.remove("attivo");
+    this.mostraFocus();
+  }
+
+  /** @param {KeyboardEvent} e */
+  tastoMenu(e) {
+    e.preventDefault();
+    const voci = this.vociMenu.filter((v) => !(/** @type {HTMLButtonElement} */ (v).disabled));
+    const qui = voci.indexOf(/** @type {HTMLElement} */ (document.activeElement));
+    if (e.key === "ArrowRight" || e.key === "ArrowLeft") {
+      const n = (qui + (e.key === "ArrowRight" ? 1 : voci.length - 1)) % voci.length;
+      voci[n].focus();
+    } else if (e.key === "Enter" || e.key === " ") {
+      if (qui >= 0) voci[qui].click();
+    } else if (e.key === "Escape") {
+      this.esciDalMenu();
+    }
+  }
+
+  fine() {
+    for (const o of this.orologi.values()) clearTimeout(o.t);
+    document.body.classList.add("finito");
+    elemento("fine").hidden = false;
+  }
+}
+
+// The model's message box: modal, and the model's handling waits until OK is pressed.
+/** @param {string} testo @param {() => void} prima @returns {Promise<void>} */
+function messaggio(testo, prima) {
+  prima();
+  const d = /** @type {HTMLDialogElement} */ (elemento("messaggio"));
+  elemento("messaggio-testo").textContent = testo;
+  return new Promise((fine) => {
+    d.addEventListener("close", () => fine(), {once: true});
+    d.showModal();
+    /** @type {HTMLElement} */ (d.querySelector("button")).focus();
+  });
+}
+
+// The printed page: A4, texts and lines where the printer interface put them, in
+// centimetres from the printable area's corner, shown by the browser's print dialog.
+/** @param {string} json */
+function stampa(json) {
+  const pagina = /** @type {{ops: Operazione[]}} */ (JSON.parse(json));
+  const svg = "http://www.w3.org/2000/svg";
+  const foglio = document.createElementNS(svg, "svg");
+  foglio.setAttribute("viewBox", "0 0 200 287");  // millimetres
+  foglio.setAttribute("width", "200mm");
+  foglio.setAttribute("height", "287mm");
+  for (const o of pagina.ops) {
+    if (o.op === "line") {
+      const l = document.createElementNS(svg, "line");
+      l.setAttribute("x1", String((o.x1 || 0) * 10));
+      l.setAttribute("y1", String((o.y1 || 0) * 10));
+      l.setAttribute("x2", String((o.x2 || 0) * 10));
+      l.setAttribute("y2", String((o.y2 || 0) * 10));
+      l.setAttribute("stroke", "black");
+      l.setAttribute("stroke-width", "0.1");
+      foglio.append(l);
+    } else if (o.text) {
+      const mm = ((o.size || 10) * 25.4) / 72;
+      const t = document.createElementNS(svg, "text");
+      t.setAttribute("x", String((o.x || 0) * 10));
+      t.setAttribute("y", String((o.y || 0) * 10 + misure.ascesa * mm));  // drawn on its baseline
+      t.setAttribute("font-size", String(mm));
+      t.setAttribute("font-family", FACCIA);
+      t.setAttribute("xml:space", "preserve");
+      t.textContent = o.text;
+      foglio.append(t);
+    }
+  }
+  const s = elemento("stampa");
+  s.replaceChildren(foglio);
+  /** @type {any} */ (window).tarsolaUltimaPagina = pagina;
+  window.setTimeout(() => window.print(), 0);  // once the handling has ended
+}
+
+// The page face's measures, as fractions of the font size: ascent and line spacing.
+const misure = (() => {
+  const g = /** @type {CanvasRenderingContext2D} */ (document.createElement("canvas").getContext("2d"));
+  g.font = "100px " + FACCIA;
+  const m = g.measureText("Hg");
+  const prova = document.createElement("div");
+  prova.style.cssText = "position:absolute;visibility:hidden;line-height:normal;font:100px " + FACCIA;
+  prova.textContent = "Hg";
+  document.body.append(prova);
+  const riga = prova.getBoundingClientRect().height / 100;
+  prova.remove();
+  return {g, ascesa: m.fontBoundingBoxAscent / 100, riga};
+})();
+
+/** @param {string} testo @param {number} punti */
+function larghezzaTesto(testo, punti) {
+  misure.g.font = punti + "pt " + FACCIA;
+  return (misure.g.measureText(testo).width / 96) * 2.54;  // CSS pixels to centimetres
+}
+
+async function principale() {
+  /** @type {Vista|null} */ let vista = null;
+  const opzioni = {
+    tarsolaMessaggio: (/** @type {string} */ t) => messaggio(t, () => vista && vista.aggiorna(true)),
+    tarsolaLarghezzaTesto: larghezzaTesto,
+    tarsolaAltezzaRiga: (/** @type {number} */ punti) => ((misure.riga * punti) / 72) * 2.54,
+    tarsolaStampa: stampa,
+  };
+  const m = /** @type {Modulo} */ (await /** @type {any} */ (window).TarsolaModulo(opzioni));
+  vista = new Vista(m);
+  vista.avvia();
+  /** @type {any} */ (window).tarsolaVista = vista;
+  document.body.classList.add("pronto");
+}
+
+principale();
+if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("./sw.js");
