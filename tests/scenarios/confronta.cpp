@@ -30,11 +30,13 @@ std::vector<std::string> righe(const std::string& testo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: confronta TARSOLA_SCRIPT SCENARIO WORKDIR\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: confronta TARSOLA_SCRIPT SCENARIO WORKDIR [RUNNER]\n";
         return 2;
     }
+    // RUNNER runs the driver when it is not a program of its own (node, for the browser build).
     const std::string programma = argv[1], scenario = argv[2], lavoro = argv[3];
+    const std::string esecutore = argc == 5 ? "'" + std::string(argv[4]) + "' " : "";
     std::vector<std::string> attese, note;
     int uscitaAttesa = 0;
     for (const std::string& r : righe(leggi(scenario))) {
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
         else if (r.rfind("#! note ", 0) == 0) note.push_back(r.substr(8));
     }
     const std::string errori = lavoro + "/stderr.txt";
-    const std::string comando = "'" + programma + "' '" + scenario + "' 2>'" + errori + "'";
+    const std::string comando = esecutore + "'" + programma + "' '" + scenario + "' 2>'" + errori + "'";
     FILE* tubo = popen(comando.c_str(), "r");
     if (!tubo) return 2;
     std::string uscita;
