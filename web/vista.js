@@ -25,7 +25,7 @@
  *   ccall: (nome: string, ritorno: string|null, tipi: string[], argomenti: any[], opzioni?: {async?: boolean}) => any,
  *   UTF8ToString: (p: number) => string,
  *   _tw_scala: (l: number, a: number) => number, _tw_avvia: (l: number, a: number) => void,
- *   _tw_struttura: () => number, _tw_cambiamenti: () => number, _tw_tutto_cambiato: () => void,
+ *   _tw_struttura: () => number, _tw_cambiamenti: () => number,
  *   _tw_tick: (id: number) => number, _tw_in_gestore: () => number
  * }} Modulo
  */
@@ -71,21 +71,24 @@ class Vista {
   }
 
   avvia() {
-    const menu = 28;
-    const l = window.innerWidth, a = window.innerHeight - menu;
-    this.scala = this.m._tw_scala(l, a);
+    this.scala = this.m._tw_scala(window.innerWidth, window.innerHeight - this.altezzaMenu(1 / 15));
     this.m._tw_avvia(Math.round(window.innerWidth / this.scala), Math.round(window.innerHeight / this.scala));
     const s = JSON.parse(this.m.UTF8ToString(this.m._tw_struttura()));
     this.finestre = s.windows;
     this.controlli = s.controls;
     this.costruisci();
-    this.m._tw_tutto_cambiato();
+    // The controls as they stand are in the structure; the changes add the windows and the
+    // focus, and everything is drawn once, at the scale that fits.
     this.aggiorna(false);
+    this.riscala();
     window.addEventListener("resize", () => this.riscala());
     document.addEventListener("keydown", (e) => this.tastoGiu(e), true);
     document.addEventListener("keyup", (e) => this.tastoSu(e), true);
-    this.riscala();
   }
+
+  // The menu bar: one line of text and some room, at the design's scale but never tiny.
+  /** @param {number} scala */
+  altezzaMenu(scala) { return Math.max(24, Math.round(400 * scala)); }
 
   // Pixels from twips at the present scale.
   /** @param {number} t */
@@ -378,7 +381,9 @@ class Vista {
     if (document.activeElement === t && (t.selectionStart !== caret || t.selectionEnd !== caret))
       t.setSelectionRange(caret, caret);
     // A statement longer than its box is shown smaller, so the child reads it whole.
-    if (t instanceof HTMLTextAreaElement) {
+    const chiave = testo.length + ":" + testo.slice(0, 64) + ":" + this.scala + ":" + (s.width || 0) + "x" + (s.height || 0);
+    if (t instanceof HTMLTextAreaElement && t.dataset.adattato !== chiave && !t.hidden) {
+      t.dataset.adattato = chiave;
       let punti = this.controlli[i].font.points;
       t.style.fontSize = this.px(punti * 20) + "px";
       while (t.scrollHeight > t.clientHeight + 1 && punti > 6) {
@@ -460,7 +465,7 @@ class Vista {
   }
 
   riscala() {
-    const menu = Math.max(24, Math.round(this.px(400)));
+    const menu = this.altezzaMenu(this.scala);
     this.scala = this.m._tw_scala(window.innerWidth, window.innerHeight - menu);
     this.menuBar.style.height = menu + "px";
     this.menuBar.style.fontSize = Math.round(menu * 0.55) + "px";
@@ -622,6 +627,7 @@ function larghezzaTesto(testo, punti) {
 }
 
 async function principale() {
+  performance.mark("tarsola-script");
   /** @type {Vista|null} */ let vista = null;
   const opzioni = {
     tarsolaMessaggio: (/** @type {string} */ t) => messaggio(t, () => vista && vista.aggiorna(true)),
@@ -630,10 +636,13 @@ async function principale() {
     tarsolaStampa: stampa,
   };
   const m = /** @type {Modulo} */ (await /** @type {any} */ (window).TarsolaModulo(opzioni));
+  performance.mark("tarsola-modulo");
   vista = new Vista(m);
   vista.avvia();
+  performance.mark("tarsola-vista");
   /** @type {any} */ (window).tarsolaVista = vista;
   document.body.classList.add("pronto");
+  requestAnimationFrame(() => performance.mark("tarsola-pronto"));  // the first frame with the program
 }
 
 principale();

@@ -220,7 +220,6 @@ std::u16string maiuscolo(std::u16string_view testo) {
     return out;
 }
 
-
 bool leggiReale(std::string_view testo, double& valore) {
     std::size_t i = 0;
     const std::size_t n = testo.size();

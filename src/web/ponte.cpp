@@ -24,12 +24,9 @@ namespace {
 // The page's side: a modal message box that the script resolves when OK is pressed (the
 // model's handling waits meanwhile, as it does on the desktop), a text's width for the
 // printed page, and a printed page handed to the browser's print dialog.
-EM_ASYNC_JS(void, tw_messaggio_js, (const char* testo), {
-    await Module.tarsolaMessaggio(UTF8ToString(testo));
-});
-EM_JS(double, tw_larghezza_js, (const char* testo, double punti), {
-    return Module.tarsolaLarghezzaTesto(UTF8ToString(testo), punti);
-});
+EM_ASYNC_JS(void, tw_messaggio_js, (const char* testo), { await Module.tarsolaMessaggio(UTF8ToString(testo)); });
+EM_JS(double, tw_larghezza_js, (const char* testo, double punti),
+      { return Module.tarsolaLarghezzaTesto(UTF8ToString(testo), punti); });
 EM_JS(double, tw_altezza_riga_js, (double punti), { return Module.tarsolaAltezzaRiga(punti); });
 EM_JS(void, tw_stampa_js, (const char* pagina), { Module.tarsolaStampa(UTF8ToString(pagina)); });
 
@@ -181,7 +178,8 @@ Json statoControllo(const Controllo& c) {
     j.aggiungi("canFocus", p.schermo.puoPrendereFocus(c));
     if (c.tipo == Tipo::Figura) {
         Json::Array disegno;  // in painting order
-        for (const Riquadro& r : c.disegno()) disegno.push_back(Json::Array{r.x1, r.y1, r.x2, r.y2, esadecimale(r.colore)});
+        for (const Riquadro& r : c.disegno())
+            disegno.push_back(Json::Array{r.x1, r.y1, r.x2, r.y2, esadecimale(r.colore)});
         j.aggiungi("paint", std::move(disegno));
     }
     return j;
@@ -238,9 +236,11 @@ EMSCRIPTEN_KEEPALIVE void tw_avvia(int larghezza, int altezza) {
     p.programma->avvia();
 }
 
-// What exists: the windows and every control's fixed layout, with its id.
+// What exists: the windows and every control's fixed layout, with its id, and every
+// control's state as it stands (so the controls' changes until now are told).
 EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
-    const Pagina& p = pagina();
+    Pagina& p = pagina();
+    p.cambiamenti.controlli.clear();
     Json::Array finestre, controlli;
     for (const auto& f : p.programma->schermo.finestre()) {
         const LayoutFinestra& l = f->layout();
@@ -275,7 +275,8 @@ EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
     return rispondi(j);
 }
 
-// What changed since the last call (everything, the first time after tw_struttura).
+// What changed since the last call: the controls since tw_struttura, the windows and the
+// focus since the start the first time.
 EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
     Pagina& p = pagina();
     Cambiamenti& c = p.cambiamenti;
@@ -300,12 +301,6 @@ EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
     c.finestre.clear();
     c.focus = false;
     return rispondi(j);
-}
-
-EMSCRIPTEN_KEEPALIVE void tw_tutto_cambiato() {
-    Pagina& p = pagina();
-    for (Controllo* k : p.controlli) p.cambiamenti.controlli.insert(k);
-    for (const auto& f : p.programma->schermo.finestre()) p.cambiamenti.finestre.insert(f.get());
 }
 
 EMSCRIPTEN_KEEPALIVE int tw_click(int id) {

@@ -1,0 +1,108 @@
+// Times the page in headless Chromium: node bench/web/pagina.js SITE RUNS
+"use strict";
+const http = require("http");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const puppeteer = require(path.join(__dirname, "../../web/node_modules/puppeteer-core"));
+
+const sito = path.resolve(process.argv[2]);
+const volte = Number(process.argv[3] || 7);
+const tipi = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css"};
+const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+
+(async () => {
+  const server = http.createServer((rq, rs) => {
+    const nome = new URL(rq.url, "http://x").pathname;
+    const file = path.join(sito, nome.endsWith("/") ? nome + "index.html" : nome);
+    if (!file.startsWith(sito) || !fs.existsSync(file)) { rs.writeHead(404); rs.end(); return; }
+    rs.writeHead(200, {"Content-Type": tipi[path.extname(file)] || "application/octet-stream"});
+    fs.createReadStream(file).pipe(rs);
+  });
+  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const profilo = fs.mkdtempSync(path.join(os.tmpdir(), "tarsola-bench-"));
+  const browser = await puppeteer.launch({executablePath: "/usr/bin/chromium", userDataDir: profilo, args: ["--no-sandbox"]});
+  const pronto = async (p) => {
+    await p.waitForFunction(() => performance.getEntriesByName("tarsola-pronto").length > 0);
+    return p.evaluate(() => performance.getEntriesByName("tarsola-pronto")[0].startTime);
+  };
+
+  // Start-up: a fresh context each time (nothing cached), then reloads served by the offline cache.
+  const primo = [], dallaCache = [];
+  for (let i = 0; i < volte; ++i) {
+    const ctx = await browser.createBrowserContext();
+    const p = await ctx.newPage();
+    await p.setViewport({width: 1920, height: 1080});
+    await p.goto(url);
+    primo.push(await pronto(p));
+    await p.evaluate(() => navigator.serviceWorker.ready);
+    await p.reload();
+    await pronto(p);
+    await p.reload();
+    dallaCache.push(await pronto(p));
+    await ctx.close();
+  }
+
+  // A whole problem, then the copy typed key by key: each key from keydown to the frame
+  // that shows the copy box's new text.
+  const p = await browser.newPage();
+  await p.setViewport({width: 1920, height: 1080});
+  await p.evaluateOnNewDocument(() => {
+    window.ritardi = [];
+    window.lavori = [];
+    window.addEventListener("keydown", (e) => {
+      const t0 = e.timeStamp;
+      const box = () => document.querySelector('[data-nome="storia2"]');
+      const prima = box() ? box().value : null;
+      const guarda = (t) => {
+        if (box() && box().value !== prima) window.ritardi.push(t - t0);
+        else if (t - t0 < 1000) requestAnimationFrame(guarda);
+      };
+      requestAnimationFrame(guarda);
+    }, true);
+  });
+  await p.goto(url);
+  await pronto(p);
+  // The page's own work for a key: from keydown until the view has shown what the model says.
+  await p.evaluate(() => {
+    const v = window.tarsolaVista, originale = v.aggiorna.bind(v);
+    v.aggiorna = (a) => { originale(a); if (window.inizioTasto) window.lavori.push(performance.now() - window.inizioTasto); window.inizioTasto = 0; };
+    window.addEventListener("keydown", (e) => { window.inizioTasto = e.timeStamp; }, true);
+  });
+  const calma = () => p.evaluate(() => Promise.race([window.tarsolaVista.coda || Promise.resolve(),
+    new Promise((ok) => { const g = () => document.querySelector("dialog[open]") ? ok() : setTimeout(g, 10); g(); })]));
+  const clicca = async (n) => { await p.click(`[data-nome="${n}"]`); await calma(); };
+  const barre = (n) => p.evaluate((n) => parseInt(window.tarsolaVista.controlli.find((c) => c.name === n).state.accessibleName, 10), n);
+  await clicca("COMitaliano"); await clicca("Option4"); await clicca("avanzamento");
+  const a = await barre("Picture1"); await p.keyboard.type(String(a)); await calma();
+  const b = await barre("Picture2"); await p.keyboard.type(String(b)); await calma();
+  await p.keyboard.type(String(a + b)); await calma();
+  await clicca("controlla"); await clicca("scrivotesto");
+  await p.keyboard.press("Enter"); await calma();
+  const enunciato = await p.evaluate(() => window.tarsolaVista.controlli.find((c) => c.name === "storia").state.text.trim());
+  await p.evaluate(() => { window.ritardi = []; });
+  for (const ch of enunciato) { await p.keyboard.type(ch); await calma(); await new Promise((r) => setTimeout(r, 20)); }
+  const ritardi = await p.evaluate(() => window.ritardi);
+  const lavori = await p.evaluate(() => window.lavori);
+  const cdp = await p.target().createCDPSession();
+  await cdp.send("HeapProfiler.collectGarbage");
+  await cdp.send("Performance.enable");
+  const {metrics} = await cdp.send("Performance.getMetrics");
+  const js = metrics.find((m) => m.name === "JSHeapUsedSize").value;
+  const wasm = await p.evaluate(() => window.tarsolaVista.m.HEAP8.length);
+  const nodi = metrics.find((m) => m.name === "Nodes").value;
+
+  console.log(`navigation to the language buttons shown, median of ${volte} (ms):`);
+  console.log(`  first visit:         ${mediana(primo).toFixed(0)}   (all: ${primo.map((v) => v.toFixed(0)).join(" ")})`);
+  console.log(`  from offline cache:  ${mediana(dallaCache).toFixed(0)}   (all: ${dallaCache.map((v) => v.toFixed(0)).join(" ")})`);
+  const ordinati = [...ritardi].sort((x, y) => x - y);
+  console.log(`a key in the copy box to the frame showing it, ${ritardi.length} keys (ms):`);
+  console.log(`  median ${mediana(ritardi).toFixed(1)}, 95th percentile ${ordinati[Math.floor(ordinati.length * 0.95)].toFixed(1)}, longest ${ordinati[ordinati.length - 1].toFixed(1)}`);
+  const lo = [...lavori].sort((x, y) => x - y);
+  console.log(`  of which the page's own work (keydown to the box updated): median ${mediana(lavori).toFixed(1)}, 95th percentile ${lo[Math.floor(lo.length * 0.95)].toFixed(1)}, longest ${lo[lo.length - 1].toFixed(1)}`);
+  console.log(`memory after a whole problem: JavaScript heap ${(js / 1048576).toFixed(1)} MiB, WebAssembly memory ${(wasm / 1048576).toFixed(1)} MiB, ${nodi} DOM nodes`);
+  await browser.close();
+  server.close();
+  fs.rmSync(profilo, {recursive: true, force: true});
+})();
