@@ -118,7 +118,7 @@ async function problema(p, lingua, foto_, dalMenu = false) {
 }
 
 const casi = {
-  async lingue(b, url) {
+  async languages(b, url) {
     const p = await apri(b, url);
     for (const [i, l] of lingue.entries()) {
       if (i > 0) {
@@ -134,8 +134,21 @@ const casi = {
       verifica(await p.evaluate(() => window.tarsolaVista.attiva === 1), "the error window is active");
       uguale((await stato(p, "storia2")).text, giusto, "the slip is undone");
       if (i === 0) await p.screenshot({path: path.join(foto, "errore.png")});
-      await tasto(p, "Enter");
-      uguale(await focus(p), "storia2", "Enter closes it and the caret is back in the copy box");
+      if (i === 1) {
+        // A click on the main window puts the error window behind it, still open.
+        const area = await (await p.$(".principale > .area")).boundingBox();
+        await p.mouse.click(area.x + area.width - 5, area.y + area.height - 5);
+        await calma(p);
+        uguale(await p.evaluate(() => window.tarsolaVista.attiva), 0, "the main window is active again");
+        uguale(await p.evaluate(() => {
+          const [principale, errore] = [...document.querySelectorAll(".finestra")].sort((a, b) =>
+            a.classList.contains("principale") ? -1 : 1);
+          return {dietro: errore.compareDocumentPosition(principale) === Node.DOCUMENT_POSITION_FOLLOWING, aperta: !errore.hidden};
+        }), {dietro: true, aperta: true}, "the error window is behind it, still open");
+      } else {
+        await tasto(p, "Enter");
+      }
+      uguale(await focus(p), "storia2", "the caret is back in the copy box");
       await scrivi(p, enunciato.slice(5));
       uguale((await stato(p, "storia2")).text, enunciato, "the copy is whole");
       verifica((await stato(p, "lunghezzaTesto")).text.includes(" 0 "), "nothing left to type");
@@ -145,7 +158,7 @@ const casi = {
     await p.close();
   },
 
-  async tastiMorti(b, url) {
+  async dead_keys(b, url) {
     const p = await apri(b, url);
     const cdp = await p.target().createCDPSession();
     // Spanish, then French: accented letters typed with dead keys arrive as compositions.
@@ -167,7 +180,7 @@ const casi = {
     await p.close();
   },
 
-  async messaggi(b, url) {
+  async message_box(b, url) {
     const p = await apri(b, url);
     await clicca(p, "COMitaliano");
     const orologio = await p.evaluate(() => {
@@ -191,7 +204,7 @@ const casi = {
     await p.close();
   },
 
-  async stampa(b, url) {
+  async print(b, url) {
     const p = await apri(b, url);
     const enunciato = await problema(p, lingue[2]);
     await scrivi(p, enunciato);
@@ -239,7 +252,7 @@ const casi = {
     await p.close();
   },
 
-  async accessibilita(b, url) {
+  async accessibility(b, url) {
     const p = await apri(b, url);
     const cdp = await p.target().createCDPSession();
     let voci = [];
@@ -266,7 +279,7 @@ const casi = {
     await p.close();
   },
 
-  async schermi(b, url) {
+  async viewports(b, url) {
     for (const [w, h, touch] of [[1366, 768, false], [1920, 1080, false], [768, 1024, true]]) {
       const p = await apri(b, url, {width: w, height: h, touch});
       const fuori = await p.evaluate(() => [...document.querySelectorAll(".controllo")].filter((e) => {
@@ -288,7 +301,7 @@ const casi = {
     }
   },
 
-  async senzaRete(b, url) {
+  async offline(b, url) {
     const p = await apri(b, url);
     await p.evaluate(() => navigator.serviceWorker.ready);
     await p.reload({waitUntil: "load"});
