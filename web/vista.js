@@ -110,7 +110,18 @@ class Vista {
       const titolo = document.createElement("div");
       titolo.className = "titolo";
       pannello.append(titolo);
-      if (i > 0) this.trascinabile(pannello, titolo);
+      if (i > 0) {
+        this.trascinabile(pannello, titolo);
+        // The title bar's close command, as the desktop's frame has it.
+        const chiudi = document.createElement("button");
+        chiudi.className = "chiudi-finestra";
+        chiudi.textContent = "\u00d7";
+        chiudi.tabIndex = -1;
+        chiudi.setAttribute("aria-label", "Close");
+        chiudi.addEventListener("pointerdown", (e) => e.stopPropagation());
+        chiudi.addEventListener("click", () => this.azione("tw_chiudi", [i]));
+        pannello.append(chiudi);
+      }
       const area = document.createElement("div");
       area.className = "area";
       if (f.background) area.style.background = f.background;
@@ -308,11 +319,12 @@ class Vista {
   /** @param {number} i */
   mostraFinestra(i) {
     const s = this.statiFinestre[i], p = this.cornici[i];
-    p.hidden = !s.shown;
-    /** @type {HTMLElement} */ (p.firstElementChild).textContent = s.caption;
+    p.hidden = !(s.shown && s.loaded);  // an unloaded window is gone, whatever it was
+    if (p.hidden) delete p.dataset.posto;  // placed anew where the model says when it comes back
+    /** @type {HTMLElement} */ (p.querySelector(".titolo")).textContent = s.caption;
     p.setAttribute("aria-label", s.caption);
     if (i === 0) { document.title = s.caption; return; }
-    if (!p.dataset.posto && s.shown) {
+    if (!p.dataset.posto && !p.hidden) {
       p.dataset.posto = "1";
       p.style.left = this.px(s.left) + "px";
       p.style.top = this.px(s.top) + "px";

@@ -154,6 +154,12 @@ const casi = {
       verifica((await stato(p, "lunghezzaTesto")).text.includes(" 0 "), "nothing left to type");
       verifica((await stato(p, "altroproblema")).onScreen, "another problem is offered");
       if (i === 0) await p.screenshot({path: path.join(foto, "copia-finita.png")});
+      if (i === 1) {
+        // The error window, left open behind, closes from its title bar.
+        await p.click(".pannello .chiudi-finestra");
+        await calma(p);
+        uguale(await p.evaluate(() => document.querySelector(".pannello").hidden), true, "the title bar's close closes it");
+      }
     }
     await p.close();
   },
