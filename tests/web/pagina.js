@@ -145,6 +145,11 @@ const casi = {
             a.classList.contains("principale") ? -1 : 1);
           return {dietro: errore.compareDocumentPosition(principale) === Node.DOCUMENT_POSITION_FOLLOWING, aperta: !errore.hidden};
         }), {dietro: true, aperta: true}, "the error window is behind it, still open");
+      } else if (i === 2) {
+        // The title bar's close discards the error window.
+        await p.click(".pannello .chiudi-finestra");
+        await calma(p);
+        uguale(await p.evaluate(() => document.querySelector(".pannello").hidden), true, "the title bar's close closes it");
       } else {
         await tasto(p, "Enter");
       }
@@ -154,12 +159,6 @@ const casi = {
       verifica((await stato(p, "lunghezzaTesto")).text.includes(" 0 "), "nothing left to type");
       verifica((await stato(p, "altroproblema")).onScreen, "another problem is offered");
       if (i === 0) await p.screenshot({path: path.join(foto, "copia-finita.png")});
-      if (i === 1) {
-        // The error window, left open behind, closes from its title bar.
-        await p.click(".pannello .chiudi-finestra");
-        await calma(p);
-        uguale(await p.evaluate(() => document.querySelector(".pannello").hidden), true, "the title bar's close closes it");
-      }
     }
     await p.close();
   },
