@@ -586,12 +586,20 @@ function messaggio(testo, prima) {
 function stampa(json) {
   const pagina = /** @type {{ops: Operazione[]}} */ (JSON.parse(json));
   const svg = "http://www.w3.org/2000/svg";
-  const foglio = document.createElementNS(svg, "svg");
-  foglio.setAttribute("viewBox", "0 0 200 287");  // millimetres
-  foglio.setAttribute("width", "200mm");
-  foglio.setAttribute("height", "287mm");
+  /** @type {SVGSVGElement[]} */ const fogli = [];
+  const nuovo = () => {
+    const f = document.createElementNS(svg, "svg");
+    f.setAttribute("viewBox", "0 0 200 287");  // millimetres
+    f.setAttribute("width", "200mm");
+    f.setAttribute("height", "287mm");
+    fogli.push(f);
+    return f;
+  };
+  let foglio = nuovo();
   for (const o of pagina.ops) {
-    if (o.op === "line") {
+    if (o.op === "page") {
+      foglio = nuovo();
+    } else if (o.op === "line") {
       const l = document.createElementNS(svg, "line");
       l.setAttribute("x1", String((o.x1 || 0) * 10));
       l.setAttribute("y1", String((o.y1 || 0) * 10));
@@ -613,7 +621,7 @@ function stampa(json) {
     }
   }
   const s = elemento("stampa");
-  s.replaceChildren(foglio);
+  s.replaceChildren(...fogli);
   /** @type {any} */ (window).tarsolaUltimaPagina = pagina;
   window.setTimeout(() => window.print(), 0);  // once the handling has ended
 }

@@ -34,6 +34,19 @@ struct MessaggiStampa {
     Voce fallita;
 };
 
+// A class set of worksheets: the answer page, and the teacher's dialog.
+struct MessaggiSerie {
+    Voce soluzioni;  // the answer page's heading
+    Voce scheda;     // before a sheet's number, on the answer page
+    Voce finestra;   // the dialog's title, as the desktop action is named
+    Voce lingua;
+    Voce livello;
+    Voce quante;  // how many sheets
+    Voce stampa;  // send the set to the printer
+    Voce salva;   // save the set as a PDF
+    Voce fatto;   // followed by the PDF's path
+};
+
 struct TestiLingua {
     Voce avanti;  // written straight onto the AHEAD button
     Voce scriviNumero;
@@ -57,6 +70,7 @@ struct TestiLingua {
     Voce caratteri;
     Voce osservaErrore;
     MessaggiStampa stampa;  // the program's own
+    MessaggiSerie serie;    // the program's own
 };
 
 extern const TestiLingua testiItaliano, testiFrancese, testiInglese, testiSpagnolo;

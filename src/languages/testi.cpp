@@ -43,6 +43,18 @@ const TestiLingua testiItaliano{
             .erroreDisco = u"il disco ha dato un errore.",
             .fallita = u"Non è stato possibile stampare la scheda né salvarla in un file.",
         },
+    .serie =
+        {
+            .soluzioni = u"Soluzioni",
+            .scheda = u"Scheda",
+            .finestra = u"Schede per la classe",
+            .lingua = u"Lingua",
+            .livello = u"Livello",
+            .quante = u"Numero di schede",
+            .stampa = u"Stampa",
+            .salva = u"Salva come PDF…",
+            .fatto = u"Le schede sono state salvate nel file ",
+        },
 };
 
 const TestiLingua testiFrancese{
@@ -81,6 +93,18 @@ const TestiLingua testiFrancese{
             .nessunaCasa = u"le dossier personnel est introuvable.",
             .erroreDisco = u"le disque a signalé une erreur.",
             .fallita = u"Impossible d'imprimer la fiche ou de l'enregistrer dans un fichier.",
+        },
+    .serie =
+        {
+            .soluzioni = u"Solutions",
+            .scheda = u"Fiche",
+            .finestra = u"Fiches pour la classe",
+            .lingua = u"Langue",
+            .livello = u"Niveau",
+            .quante = u"Nombre de fiches",
+            .stampa = u"Imprimer",
+            .salva = u"Enregistrer en PDF…",
+            .fatto = u"Les fiches ont été enregistrées dans le fichier ",
         },
 };
 
@@ -121,6 +145,18 @@ const TestiLingua testiInglese{
             .erroreDisco = u"the disk reported an error.",
             .fallita = u"The worksheet could not be printed or saved to a file.",
         },
+    .serie =
+        {
+            .soluzioni = u"Answers",
+            .scheda = u"Sheet",
+            .finestra = u"Worksheets for the class",
+            .lingua = u"Language",
+            .livello = u"Level",
+            .quante = u"Number of sheets",
+            .stampa = u"Print",
+            .salva = u"Save as PDF…",
+            .fatto = u"The worksheets were saved in the file ",
+        },
 };
 
 const TestiLingua testiSpagnolo{
@@ -159,6 +195,18 @@ const TestiLingua testiSpagnolo{
             .nessunaCasa = u"no se encontró la carpeta personal.",
             .erroreDisco = u"el disco dio un error.",
             .fallita = u"No se pudo imprimir la ficha ni guardarla en un archivo.",
+        },
+    .serie =
+        {
+            .soluzioni = u"Soluciones",
+            .scheda = u"Ficha",
+            .finestra = u"Fichas para la clase",
+            .lingua = u"Idioma",
+            .livello = u"Nivel",
+            .quante = u"Número de fichas",
+            .stampa = u"Imprimir",
+            .salva = u"Guardar como PDF…",
+            .fatto = u"Las fichas se han guardado en el archivo ",
         },
 };
 

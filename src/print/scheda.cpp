@@ -85,33 +85,35 @@ void Form1::stampa_Click() {
     stampaConclusa(stampante_->stampaPagina([dati = std::move(dati)](Stampante& s) { disegnaScheda(s, dati); }));
 }
 
-// Where the page went when it did not simply go to the printer, in the child's language.
-void Form1::stampaConclusa(const EsitoStampa& fine) {
-    const MessaggiStampa& m = *messaggiStampa_;
+std::u16string testoEsitoStampa(const EsitoStampa& fine, const MessaggiStampa& m) {
     using T = EsitoStampa::Tipo;
     using P = EsitoStampa::Perche;
     using M = EsitoStampa::Motivo;
     switch (fine.tipo) {
         case T::Stampata:
-        case T::InCorso: return;
-        case T::InPausa: schermo_.mostraMessaggio(m.inPausa); return;
+        case T::InCorso: return {};
+        case T::InPausa: return m.inPausa;
         case T::SalvataInPdf: {
             const Voce& testo = fine.perche == P::NonRisponde ? m.nonRisponde
                                 : fine.perche == P::Rifiutata ? m.rifiutata
                                                               : m.senzaStampante;
-            schermo_.mostraMessaggio(std::u16string(testo) + fine.file);
-            return;
+            return std::u16string(testo) + fine.file;
         }
         case T::NonSalvata: {
             const Voce motivi[] = {m.discoPieno,  m.troppoGrande, m.permessoNegato,
                                    m.soloLettura, m.nessunaCasa,  m.erroreDisco};
             static_assert(std::size(motivi) == static_cast<std::size_t>(M::ErroreDisco) + 1);
-            schermo_.mostraMessaggio(std::u16string(m.nonSalvata) +
-                                     std::u16string(motivi[static_cast<int>(fine.motivo)]));
-            return;
+            return std::u16string(m.nonSalvata) + std::u16string(motivi[static_cast<int>(fine.motivo)]);
         }
-        case T::Fallita: schermo_.mostraMessaggio(m.fallita); return;
+        case T::Fallita: return m.fallita;
     }
+    return {};
+}
+
+// Where the page went when it did not simply go to the printer, in the child's language.
+void Form1::stampaConclusa(const EsitoStampa& fine) {
+    const std::u16string testo = testoEsitoStampa(fine, *messaggiStampa_);
+    if (!testo.empty()) schermo_.mostraMessaggio(testo);
 }
 
 }  // namespace tarsola

@@ -60,6 +60,12 @@ void StampanteRegistrata::linea(double x1, double y1, double x2, double y2) {
     corrente_.push_back({true, x1, y1, x2, y2, 0, {}, false});
 }
 
+void StampanteRegistrata::nuovaPagina() {
+    pagine_.push_back(std::move(corrente_));
+    corrente_.clear();
+    aCapoPagina();
+}
+
 EsitoStampa StampanteRegistrata::fine() {
     pagine_.push_back(std::move(corrente_));
     corrente_.clear();

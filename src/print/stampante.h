@@ -46,6 +46,8 @@ public:
     virtual void stampa(const std::u16string& testo, bool aCapo) = 0;
     virtual void rigaVuota() = 0;
     virtual void linea(double x1, double y1, double x2, double y2) = 0;
+    // Ends the page and starts the next one of the same job, at its top-left corner.
+    virtual void nuovaPagina() = 0;
     virtual EsitoStampa fine() = 0;
     // The height of one text line at a font size, as this printer reports it.
     virtual double altezzaRiga(double punti) const = 0;
@@ -77,6 +79,7 @@ public:
     void rigaVuota() override { aCapo(); }
 
 protected:
+    void aCapoPagina() { x_ = y_ = 0; }
     double punti() const { return punti_; }
     // Puts the text with its top-left corner at (x, y), and gives its width in cm.
     virtual double scrivi(const std::u16string& testo, double x, double y) = 0;
@@ -110,6 +113,7 @@ public:
     void stampa(const std::u16string& testo, bool aCapo) override;
     void rigaVuota() override;
     void linea(double x1, double y1, double x2, double y2) override;
+    void nuovaPagina() override;  // the page is recorded as if its job had ended
     EsitoStampa fine() override;
     double altezzaRiga(double punti) const override;
     double larghezzaStampabile() const override { return larghezza_; }

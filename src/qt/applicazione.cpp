@@ -1,5 +1,7 @@
 #include "applicazione.h"
 
+#include "serie_qt.h"
+
 #include "identita.h"
 #include "layout.h"
 #include "misura.h"
@@ -89,6 +91,7 @@ int eseguiFinestra(int argc, char** argv) {
     QCommandLineParser parser;  // Qt has taken its own options out by now
     preparaOpzioni(parser);
     if (const auto esito = leggiOpzioni(parser, QCoreApplication::arguments())) return *esito;
+    if (parser.isSet(QStringLiteral("worksheets-dialog"))) return eseguiDialogoSerie();
     Applicazione applicazione(nullptr, parser.isSet(QStringLiteral("original-size")));
     applicazione.avvia();
     // The icon is built in, so the window shows it even where the icon theme lacks it. It is

@@ -67,6 +67,11 @@ void PaginaPdf::linea(double x1, double y1, double x2, double y2) {
     pittore_.drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
 }
 
+void PaginaPdf::nuovaPagina() {
+    scrittore_.newPage();
+    aCapoPagina();
+}
+
 EsitoStampa PaginaPdf::fine() {
     if (pittore_.isActive()) pittore_.end();
     return {};

@@ -21,6 +21,7 @@ public:
     ~PaginaPdf() override;
 
     void linea(double x1, double y1, double x2, double y2) override;
+    void nuovaPagina() override;
     EsitoStampa fine() override;  // closes the PDF
     double altezzaRiga(double punti) const override;
     double larghezzaStampabile() const override;

@@ -1,5 +1,7 @@
 #include "riga_di_comando.h"
 
+#include "serie_qt.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -115,6 +117,19 @@ void preparaOpzioni(QCommandLineParser& parser) {
                            QCoreApplication::translate("tarsola",
                                                        "Draw the window's contents at their original size (15 twips a "
                                                        "pixel) instead of as large as the screen allows.")));
+    const auto opzione = [&](const char* nome, const char* aiuto, const char* valore = nullptr) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(nome), QCoreApplication::translate("tarsola", aiuto),
+                                            valore ? QString::fromLatin1(valore) : QString()));
+    };
+    opzione("worksheets",
+            "Make N worksheets for a class, each with a different problem, and a page with the answers, "
+            "with no window: printed, or saved with --output.",
+            "N");
+    opzione("language", "The worksheets' language: it, fr, en or es (it when not given).", "it|fr|en|es");
+    opzione("level", "The worksheets' level: 6, 8, 10, 12, 14 or 16 (10 when not given).", "level");
+    opzione("output", "Save the worksheets in this PDF file instead of printing them.", "file.pdf");
+    opzione("seed", "Draw the worksheets' problems from this number, so that the same seed makes the same set.", "S");
+    opzione("worksheets-dialog", "Open the teacher's dialog for a class set of worksheets.");
     for (const char* nome : opzioniQtConValore) {
         QCommandLineOption o(QString::fromLatin1(nome), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -145,6 +160,8 @@ std::optional<int> primaDellaFinestra(int argc, char** argv) {
         preparaOpzioni(parser);
         if (const auto esito = leggiOpzioni(parser, argomenti)) return esito;
     }
+    // A class set of worksheets needs no display.
+    if (const auto esito = eseguiSerie(argc, argv)) return esito;
     // On a Wayland desktop the program runs through XWayland unless the user chooses
     // otherwise: only there can it place its window at the screen's corner and bring the
     // error window forward.

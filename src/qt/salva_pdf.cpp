@@ -123,4 +123,21 @@ PdfSalvato salvaPdf(const QByteArray& pdf) {
     return {{}, motivoDi(errore)};
 }
 
+PdfSalvato salvaPdfIn(const QByteArray& pdf, const QString& file) {
+    const QFileInfo info(file);
+    QByteArray temporaneo =
+        QFile::encodeName(QDir(info.absolutePath()).filePath(QStringLiteral(".Tarsola-schede-XXXXXX")));
+    const int fd = ::mkostemp(temporaneo.data(), O_CLOEXEC);
+    if (fd < 0) return {{}, motivoDi(errno)};
+    ::fchmod(fd, 0644);
+    const bool scritto = scriviTutto(fd, pdf);
+    int errore = scritto ? 0 : errno;
+    if (::close(fd) != 0 && scritto) errore = errno;
+    if (errore == 0 && ::rename(temporaneo.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) == 0)
+        return {info.absoluteFilePath(), std::nullopt};
+    if (errore == 0) errore = errno;
+    ::unlink(temporaneo.constData());
+    return {{}, motivoDi(errore)};
+}
+
 }  // namespace tarsola

@@ -28,4 +28,8 @@ struct PdfSalvato {
 // once every byte is on the disk; a failed write leaves nothing behind.
 PdfSalvato salvaPdf(const QByteArray& pdf);
 
+// Writes the bytes to the file named, the same way: a temporary file beside it takes its
+// name (replacing what was there) only once every byte is on the disk.
+PdfSalvato salvaPdfIn(const QByteArray& pdf, const QString& file);
+
 }  // namespace tarsola

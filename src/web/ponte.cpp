@@ -66,6 +66,12 @@ public:
         j.aggiungi("y2", y2);
         ops_.push_back(std::move(j));
     }
+    void nuovaPagina() override {
+        Json j = Json::oggetto();
+        j.aggiungi("op", "page");
+        ops_.push_back(std::move(j));
+        aCapoPagina();
+    }
     EsitoStampa fine() override {
         Json pagina = Json::oggetto();
         pagina.aggiungi("ops", std::move(ops_));
