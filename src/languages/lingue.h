@@ -44,7 +44,8 @@ struct MessaggiSerie {
     Voce quante;  // how many sheets
     Voce stampa;  // send the set to the printer
     Voce salva;   // save the set as a PDF
-    Voce fatto;   // followed by the PDF's path
+    Voce annulla;
+    Voce fatto;  // followed by the PDF's path
 };
 
 struct TestiLingua {

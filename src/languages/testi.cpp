@@ -53,6 +53,7 @@ const TestiLingua testiItaliano{
             .quante = u"Numero di schede",
             .stampa = u"Stampa",
             .salva = u"Salva come PDF…",
+            .annulla = u"Annulla",
             .fatto = u"Le schede sono state salvate nel file ",
         },
 };
@@ -104,6 +105,7 @@ const TestiLingua testiFrancese{
             .quante = u"Nombre de fiches",
             .stampa = u"Imprimer",
             .salva = u"Enregistrer en PDF…",
+            .annulla = u"Annuler",
             .fatto = u"Les fiches ont été enregistrées dans le fichier ",
         },
 };
@@ -155,6 +157,7 @@ const TestiLingua testiInglese{
             .quante = u"Number of sheets",
             .stampa = u"Print",
             .salva = u"Save as PDF…",
+            .annulla = u"Cancel",
             .fatto = u"The worksheets were saved in the file ",
         },
 };
@@ -206,6 +209,7 @@ const TestiLingua testiSpagnolo{
             .quante = u"Número de fichas",
             .stampa = u"Imprimir",
             .salva = u"Guardar como PDF…",
+            .annulla = u"Cancelar",
             .fatto = u"Las fichas se han guardado en el archivo ",
         },
 };

@@ -43,8 +43,14 @@ FoglioSerie unProblema(const RichiestaSerie& r, FonteCasuale& casuale) {
     s.click(f["controlla"]);
     s.click(f["stampa"]);
     if (!pagina.disegna) throw std::logic_error("the program printed no worksheet");
-    return {p.f1.numero1, p.f1.numero2,        p.f1.somma,           p.modulo.testoProblema,
-            p.modulo.oggetto, p.modulo.qualitaPrima, p.modulo.qualitaSeconda, std::move(pagina.disegna)};
+    return {p.f1.numero1,
+            p.f1.numero2,
+            p.f1.somma,
+            p.modulo.testoProblema,
+            p.modulo.oggetto,
+            p.modulo.qualitaPrima,
+            p.modulo.qualitaSeconda,
+            std::move(pagina.disegna)};
 }
 
 }  // namespace
@@ -86,8 +92,8 @@ void disegnaSerie(Stampante& s, const std::vector<FoglioSerie>& fogli, const Mes
     for (std::size_t i = 0; i < fogli.size(); ++i) {
         const FoglioSerie& f = fogli[i];
         s.impostaX(2);
-        s.stampa(std::u16string(testi.scheda) + u" " + testoNumero(static_cast<std::int16_t>(i + 1)).substr(1) + u":  " +
-                     testoNumero(f.numero1).substr(1) + u" + " + testoNumero(f.numero2).substr(1) + u" = " +
+        s.stampa(std::u16string(testi.scheda) + u" " + testoNumero(static_cast<std::int16_t>(i + 1)).substr(1) +
+                     u":  " + testoNumero(f.numero1).substr(1) + u" + " + testoNumero(f.numero2).substr(1) + u" = " +
                      testoNumero(f.somma).substr(1) + u"   " + f.enunciato,
                  true);
         // A page holds about fifty lines; the list goes on at the top of the next.

@@ -40,7 +40,8 @@ QString qtesto(const std::u16string& t) { return QString::fromStdU16String(t); }
 
 // One line on standard error and status 2: a set that cannot be asked for so.
 int rifiuta(const char* programma, const QString& perche) {
-    std::fprintf(stderr, "%s: %s\nUsage: %s --worksheets N [--language it|fr|en|es] "
+    std::fprintf(stderr,
+                 "%s: %s\nUsage: %s --worksheets N [--language it|fr|en|es] "
                  "[--level 6|8|10|12|14|16] [--output FILE.pdf] [--seed S]\n",
                  programma, qPrintable(perche), programma);
     return 2;
@@ -72,8 +73,7 @@ std::pair<QString, bool> stampaSerie(const std::vector<FoglioSerie>& fogli, cons
         ciclo.quit();
     };
     const MessaggiSerie serie = testi.serie;
-    const EsitoStampa subito =
-        stampante.stampaPagina([fogli, serie](Stampante& s) { disegnaSerie(s, fogli, serie); });
+    const EsitoStampa subito = stampante.stampaPagina([fogli, serie](Stampante& s) { disegnaSerie(s, fogli, serie); });
     if (subito.tipo == EsitoStampa::Tipo::InCorso) ciclo.exec();
     else esito = subito;
     const bool bene = esito.tipo != EsitoStampa::Tipo::NonSalvata && esito.tipo != EsitoStampa::Tipo::Fallita;
@@ -120,8 +120,10 @@ std::optional<int> eseguiSerie(int argc, char** argv) {
     std::uint64_t seme = std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32);
     if (parser.isSet(QStringLiteral("seed"))) {
         seme = parser.value(QStringLiteral("seed")).toULongLong(&ok);
-        if (!ok) return rifiuta(programma, QStringLiteral("the seed must be a whole number, not '%1'")
-                                               .arg(parser.value(QStringLiteral("seed"))));
+        if (!ok)
+            return rifiuta(
+                programma,
+                QStringLiteral("the seed must be a whole number, not '%1'").arg(parser.value(QStringLiteral("seed"))));
     }
     const QString uscita = parser.value(QStringLiteral("output"));
     if (parser.isSet(QStringLiteral("output")) && (uscita.isEmpty() || !scrivibile(uscita)))
@@ -180,7 +182,8 @@ DialogoSerie::DialogoSerie(IdLingua l) : testi_(testiDi(l).serie) {
     modulo->addRow(qtesto(testi_.lingua), lingua_);
     modulo->addRow(qtesto(testi_.livello), livello_);
     modulo->addRow(qtesto(testi_.quante), quante_);
-    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    auto* pulsanti = new QDialogButtonBox(this);
+    pulsanti->addButton(qtesto(testi_.annulla), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("annulla"));
     stampa_ = pulsanti->addButton(qtesto(testi_.stampa), QDialogButtonBox::AcceptRole);
     stampa_->setObjectName(QStringLiteral("stampa"));
     salva_ = pulsanti->addButton(qtesto(testi_.salva), QDialogButtonBox::ActionRole);

@@ -34,10 +34,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("lingua");
         QTest::addColumn<QString>("titolo");
         QTest::addColumn<QString>("quante");
-        QTest::newRow("it") << int(IdLingua::Italiano) << "Schede per la classe" << "Numero di schede";
-        QTest::newRow("fr") << int(IdLingua::Francese) << "Fiches pour la classe" << "Nombre de fiches";
-        QTest::newRow("en") << int(IdLingua::Inglese) << "Worksheets for the class" << "Number of sheets";
-        QTest::newRow("es") << int(IdLingua::Spagnolo) << "Fichas para la clase" << "Número de fichas";
+        QTest::newRow("it") << int(IdLingua::Italiano) << "Schede per la classe"
+                            << "Numero di schede";
+        QTest::newRow("fr") << int(IdLingua::Francese) << "Fiches pour la classe"
+                            << "Nombre de fiches";
+        QTest::newRow("en") << int(IdLingua::Inglese) << "Worksheets for the class"
+                            << "Number of sheets";
+        QTest::newRow("es") << int(IdLingua::Spagnolo) << "Fichas para la clase"
+                            << "Número de fichas";
     }
     void speaksTheLanguageItIsOpenedIn() {
         QFETCH(int, lingua);
@@ -46,6 +50,8 @@ private Q_SLOTS:
         DialogoSerie d(static_cast<IdLingua>(lingua));
         QCOMPARE(d.windowTitle(), titolo);
         QVERIFY2(etichette(d).contains(quante), qPrintable(etichette(d).join(u'|')));
+        QVERIFY(!figlio<QPushButton>(d, "annulla")->text().isEmpty());
+        QVERIFY(figlio<QPushButton>(d, "annulla")->text() != figlio<QPushButton>(d, "salva")->text());
         QCOMPARE(figlio<QComboBox>(d, "lingua")->currentIndex(), lingua);
         QCOMPARE(figlio<QComboBox>(d, "livello")->currentText(), QStringLiteral("10"));
     }
