@@ -1,16 +1,16 @@
 #include "applicazione.h"
 
-#include "serie_qt.h"
-
 #include "identita.h"
 #include "layout.h"
 #include "misura.h"
 #include "riga_di_comando.h"
+#include "serie_qt.h"
 #include "widget.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -78,6 +78,10 @@ void preparaToolkit() {
     impostaIdentita();
     QGuiApplication::setDesktopFileName(QString::fromUtf16(idApplicazione));
     QApplication::setStyle(new StileInScala(QStyleFactory::create(QStringLiteral("Fusion"))));
+    // The style keeps each button's drawn face, one image per size and state, about a
+    // megabyte and a half for the large language buttons alone; drawing a face again costs
+    // less than keeping them all.
+    QPixmapCache::setCacheLimit(64);
     // The main window's close ends the program, whatever other window is open.
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -95,10 +99,14 @@ int eseguiFinestra(int argc, char** argv) {
     Applicazione applicazione(nullptr, parser.isSet(QStringLiteral("original-size")));
     applicazione.avvia();
     // The icon is built in, so the window shows it even where the icon theme lacks it. It is
-    // set once the window is up: decoding its sizes would otherwise delay the window.
+    // set once the window is up: decoding its sizes would otherwise delay the window. A
+    // window's icon is shown at most 128 pixels wide (title bar, task switcher); the larger
+    // size, a quarter of a megabyte held for the whole run, is left to the desktop entry's
+    // icon in the theme.
     QTimer::singleShot(0, [] {
         QIcon icona;
-        for (const int lato : latiIcona) icona.addFile(QStringLiteral(":/icone/%1x%1/tarsola.png").arg(lato));
+        for (const int lato : latiIcona)
+            if (lato <= 128) icona.addFile(QStringLiteral(":/icone/%1x%1/tarsola.png").arg(lato));
         QApplication::setWindowIcon(icona);
     });
     return QApplication::exec();
