@@ -1,25 +1,17 @@
 // Times the page in headless Chromium: node bench/web/pagina.js SITE RUNS
 "use strict";
-const http = require("http");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const puppeteer = require(path.join(__dirname, "../../web/node_modules/puppeteer-core"));
+const {servi, calma: calmaPagina} = require("../../tests/web/comune");
 
 const sito = path.resolve(process.argv[2]);
 const volte = Number(process.argv[3] || 7);
-const tipi = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css"};
 const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
 (async () => {
-  const server = http.createServer((rq, rs) => {
-    const nome = new URL(rq.url, "http://x").pathname;
-    const file = path.join(sito, nome.endsWith("/") ? nome + "index.html" : nome);
-    if (!file.startsWith(sito) || !fs.existsSync(file)) { rs.writeHead(404); rs.end(); return; }
-    rs.writeHead(200, {"Content-Type": tipi[path.extname(file)] || "application/octet-stream"});
-    fs.createReadStream(file).pipe(rs);
-  });
-  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+  const server = await servi(sito);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profilo = fs.mkdtempSync(path.join(os.tmpdir(), "tarsola-bench-"));
   const browser = await puppeteer.launch({executablePath: "/usr/bin/chromium", userDataDir: profilo, args: ["--no-sandbox"]});
@@ -70,8 +62,7 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
     v.aggiorna = (a) => { originale(a); if (window.inizioTasto) window.lavori.push(performance.now() - window.inizioTasto); window.inizioTasto = 0; };
     window.addEventListener("keydown", (e) => { window.inizioTasto = e.timeStamp; }, true);
   });
-  const calma = () => p.evaluate(() => Promise.race([window.tarsolaVista.coda || Promise.resolve(),
-    new Promise((ok) => { const g = () => document.querySelector("dialog[open]") ? ok() : setTimeout(g, 10); g(); })]));
+  const calma = () => calmaPagina(p);
   const clicca = async (n) => { await p.click(`[data-nome="${n}"]`); await calma(); };
   const barre = (n) => p.evaluate((n) => parseInt(window.tarsolaVista.controlli.find((c) => c.name === n).state.accessibleName, 10), n);
   await clicca("COMitaliano"); await clicca("Option4"); await clicca("avanzamento");

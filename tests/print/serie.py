@@ -12,6 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import stampa_reale  # noqa: E402
 from stampa_reale import SALTATO, Cups, Errore, ambiente, manca, senza_cups  # noqa: E402
 
 LINGUE = {"it": "Scheda", "fr": "Fiche", "en": "Sheet", "es": "Ficha"}
@@ -177,16 +178,5 @@ MODI = {
 }
 
 
-def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in MODI:
-        print(__doc__)
-        return 2
-    try:
-        return MODI[sys.argv[1]](os.path.abspath(sys.argv[2]))
-    except (Errore, subprocess.CalledProcessError, subprocess.TimeoutExpired, OSError) as e:
-        print("FAILED: %s" % e)
-        return 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(stampa_reale.main(MODI, __doc__))

@@ -590,13 +590,14 @@ MODI = {
 }
 
 
-def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in MODI:
-        print(__doc__)
+def main(modi=MODI, uso=__doc__):
+    """Runs the mode named on the command line against the program named after it."""
+    if len(sys.argv) != 3 or sys.argv[1] not in modi:
+        print(uso)
         return 2
     try:
-        return MODI[sys.argv[1]](os.path.abspath(sys.argv[2]))
-    except (Errore, subprocess.CalledProcessError, subprocess.TimeoutExpired) as e:
+        return modi[sys.argv[1]](os.path.abspath(sys.argv[2]))
+    except (Errore, subprocess.CalledProcessError, subprocess.TimeoutExpired, OSError) as e:
         print("FAILED: %s" % e)
         return 1
 

@@ -5,29 +5,16 @@
 //   node tests/web/pagina.js SITE_DIR SHOTS_DIR [CASE...]
 "use strict";
 
-const http = require("http");
 const fs = require("fs");
 const path = require("path");
 const os = require("os");
 const {execFileSync} = require("child_process");
 const puppeteer = require(path.join(__dirname, "../../web/node_modules/puppeteer-core"));
+const {servi, calma} = require("./comune");
 
 const [sito, foto] = process.argv.slice(2, 4).map((p) => path.resolve(p));
 const scelti = process.argv.slice(4);
 fs.mkdirSync(foto, {recursive: true});
-
-const tipi = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
-  ".png": "image/png", ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json"};
-function servi() {
-  const s = http.createServer((rq, rs) => {
-    const nome = decodeURIComponent(new URL(rq.url, "http://x").pathname);
-    const file = path.join(sito, nome.endsWith("/") ? nome + "index.html" : nome);
-    if (!file.startsWith(path.resolve(sito)) || !fs.existsSync(file)) { rs.writeHead(404); rs.end(); return; }
-    rs.writeHead(200, {"Content-Type": tipi[path.extname(file)] || "application/octet-stream"});
-    fs.createReadStream(file).pipe(rs);
-  });
-  return new Promise((ok) => s.listen(0, "127.0.0.1", () => ok(s)));
-}
 
 let falliti = 0;
 function verifica(condizione, cosa) {
@@ -59,9 +46,6 @@ const focus = (p) => p.evaluate(() => {
   const v = window.tarsolaVista;
   return v.focus >= 0 ? v.controlli[v.focus].fullName : null;
 });
-// Until the page has handled every action, or a message box waits for OK.
-const calma = (p) => p.evaluate(() => Promise.race([window.tarsolaVista.coda || Promise.resolve(),
-  new Promise((ok) => { const guarda = () => document.querySelector("dialog[open]") ? ok() : setTimeout(guarda, 10); guarda(); })]));
 async function clicca(p, nome) {
   if (process.env.TRACCIA) console.log("click", nome);
   const e = await p.$(`[data-nome="${nome}"]`);
@@ -323,7 +307,7 @@ const casi = {
 };
 
 (async () => {
-  const server = await servi();
+  const server = await servi(sito);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profilo = fs.mkdtempSync(path.join(os.tmpdir(), "tarsola-chromium-"));
   const browser = await puppeteer.launch({executablePath: "/usr/bin/chromium", userDataDir: profilo,
