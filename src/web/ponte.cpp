@@ -117,6 +117,7 @@ public:
     void terminato() override { fine = true; }
     std::set<const Controllo*> controlli;
     std::set<const Finestra*> finestre;
+    std::set<const Finestra*> soloFinestre;  // changed before the structure was told: their controls are current
     bool focus = true, fine = false;
 };
 
@@ -247,6 +248,7 @@ EMSCRIPTEN_KEEPALIVE void tw_avvia(int larghezza, int altezza) {
 EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
     Pagina& p = pagina();
     p.cambiamenti.controlli.clear();
+    p.cambiamenti.soloFinestre.merge(p.cambiamenti.finestre);
     Json::Array finestre, controlli;
     for (const auto& f : p.programma->schermo.finestre()) {
         const LayoutFinestra& l = f->layout();
@@ -296,6 +298,7 @@ EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
     }
     Json::Object controlli, finestre;
     for (const Controllo* k : c.controlli) controlli.emplace_back(std::to_string(idDi(k)), statoControllo(*k));
+    c.finestre.merge(c.soloFinestre);
     for (const Finestra* f : c.finestre) finestre.emplace_back(std::to_string(idFinestra(f)), statoFinestra(*f));
     Json j = Json::oggetto();
     j.aggiungi("controls", std::move(controlli));
@@ -305,6 +308,7 @@ EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
     j.aggiungi("ended", s.terminato());
     c.controlli.clear();
     c.finestre.clear();
+    c.soloFinestre.clear();
     c.focus = false;
     return rispondi(j);
 }
