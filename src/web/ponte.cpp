@@ -30,12 +30,6 @@ EM_JS(double, tw_larghezza_js, (const char* testo, double punti),
 EM_JS(double, tw_altezza_riga_js, (double punti), { return Module.tarsolaAltezzaRiga(punti); });
 EM_JS(void, tw_stampa_js, (const char* pagina), { Module.tarsolaStampa(UTF8ToString(pagina)); });
 
-std::string esadecimale(Colore c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
-    return buf;
-}
-
 Json colore(const std::optional<Colore>& c) { return c ? Json(esadecimale(*c)) : Json(nullptr); }
 
 Json carattere(const Carattere& c) {

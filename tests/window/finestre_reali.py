@@ -224,13 +224,11 @@ def prova_lingua(s, pulsante, tastiera, modello, dove, tasti_errore, errato, rit
         time.sleep(0.3)
         s.foto(pulsante + "-3-finita")
         s.x("setxkbmap", "us")
-        s.x("wmctrl", "-c", TITOLO)
-        uscita, _ = prog.communicate(timeout=10)
+        stato = chiudi_e_leggi(s, prog, 10)
     finally:
         if prog.poll() is None:
             prog.kill()
             prog.wait()
-    stato = dict(r.split("=", 1) for r in uscita.splitlines() if "=" in r)
     atteso = {
         "storia2": modello, "storia2.enabled": "0", "numeroErrori": "1",
         "testoCopiato": modello[:dove] + errato, "testoProblema": modello, "altroproblema.onScreen": "1",
@@ -270,6 +268,13 @@ def chiusura_con_scatola_aperta(s):
     print("a close while a message box was open closed the box and ended the program")
 
 
+def chiudi_e_leggi(s, prog, attesa):
+    """Closes the main window from its title bar and reads the state the program prints as it ends."""
+    s.x("wmctrl", "-c", TITOLO)
+    uscita, _ = prog.communicate(timeout=attesa)
+    return dict(r.split("=", 1) for r in uscita.splitlines() if "=" in r)
+
+
 def dentro_lo_schermo(s):
     """The main window, with the frame the window manager gave it, lies within the screen."""
     finestra = s.x("xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(TITOLO) + "$").split()[0]
@@ -303,13 +308,11 @@ def battitura_veloce(programma, volte=10):
                     fino_alla_copia(s, clic, "COMitaliano", 0.4)
                     s.x("xdotool", "type", "--delay", ritardo, modello)
                     time.sleep(2)
-                    s.x("wmctrl", "-c", TITOLO)
-                    uscita, _ = prog.communicate(timeout=60)
+                    stato = chiudi_e_leggi(s, prog, 60)
                 finally:
                     if prog.poll() is None:
                         prog.kill()
                         prog.wait()
-                stato = dict(r.split("=", 1) for r in uscita.splitlines() if "=" in r)
                 if stato.get("storia2") != modello or stato.get("numeroErrori") != "0":
                     raise Errore("run %d at %s ms a key: the copy is %r with %s error(s)"
                                  % (n + 1, ritardo, stato.get("storia2"), stato.get("numeroErrori")))

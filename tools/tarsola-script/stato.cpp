@@ -25,17 +25,17 @@ const char* nomeTipo(Tipo t) {
     return "";
 }
 
-std::string esadecimale(Colore c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
-    return buf;
-}
-
 std::string nomeCompleto(const Controllo& c, const Programma& p) {
     return &c.finestra() == &p.form1 ? c.nome : c.finestra().nome() + "." + c.nome;
 }
 
 }  // namespace
+
+std::string esadecimale(Colore c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
 
 Json controlloJson(const Controllo& c, const Programma& p) {
     Json j = Json::oggetto();

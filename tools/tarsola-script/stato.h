@@ -26,6 +26,7 @@ std::optional<Json> campoStato(const Programma& p, const Registri& r, std::strin
 std::optional<Json> variabileJson(const Programma& p, std::string_view nome);
 const Controllo* trovaControllo(const Programma& p, std::string_view nome);  // NAME or Form3.NAME
 Json controlloJson(const Controllo& c, const Programma& p);
+std::string esadecimale(Colore c);  // "#rrggbb"
 
 // One printed page: {"ops": [...]} with its texts and lines in order.
 Json paginaJson(const StampanteRegistrata::Pagina& pagina);
