@@ -106,6 +106,7 @@ class Vista {
     this.finestre.forEach((f, i) => {
       const pannello = document.createElement("div");
       pannello.className = i === 0 ? "finestra principale" : "finestra pannello";
+      pannello.hidden = i > 0;  // a window other than the main one shows when the model shows it
       pannello.setAttribute("role", i === 0 ? "main" : "dialog");
       const titolo = document.createElement("div");
       titolo.className = "titolo";

@@ -3,13 +3,17 @@
 
     serie.py MODE TARSOLA
 
-MODE: sets (30 in each language), seed, bad-arguments, cups, cups-paused, no-printer.
+MODE: sets (30 in each language), seed, bad-arguments, cups, cups-paused, cups-rejecting,
+cups-stopped, no-printer, disk-full, home-unset.
 """
 import os
+import pwd
 import re
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import stampa_reale  # noqa: E402
@@ -22,6 +26,15 @@ def esegui(programma, argomenti, env=None, casa=None):
     env = env or ambiente(casa)
     return subprocess.run([programma, "--worksheets"] + argomenti, env=env, capture_output=True, text=True,
                           timeout=120)
+
+
+def pdf_detto(r, frase, quante, lingua):
+    """One line that names the PDF the set went to instead, read back whole; its path."""
+    m = re.fullmatch(re.escape(frase) + r"(/.*\.pdf)", r.stdout.strip())
+    if r.returncode != 0 or not m or not os.path.exists(m.group(1)):
+        raise Errore("status %d, said %r %r" % (r.returncode, r.stdout, r.stderr))
+    verifica_serie(m.group(1), quante, lingua)
+    return m.group(1)
 
 
 def pagine(pdf):
@@ -141,11 +154,29 @@ def con_cups(programma, modo):
     with Cups() as cups, tempfile.TemporaryDirectory() as casa:
         if modo == "cups-paused":
             cups.lp("cupsdisable", "tarsola")
+        elif modo == "cups-rejecting":
+            cups.lp("cupsreject", "tarsola")
+        elif modo == "cups-stopped":
+            cups.servizio.send_signal(signal.SIGSTOP)
         r = esegui(programma, ["5", "--language", "it"], env=cups.programma(casa))
         if modo == "cups-paused":
             if r.returncode != 0 or "in pausa" not in r.stdout or len(r.stdout.strip().splitlines()) != 1:
                 raise Errore("paused: status %d, said %r %r" % (r.returncode, r.stdout, r.stderr))
             cups.lp("cupsenable", "tarsola")
+        elif modo == "cups-rejecting":
+            pdf_detto(r, "La stampante non accetta lavori: la scheda è stata salvata nel file ", 5, "it")
+            if cups.in_coda() or cups.finiti():
+                raise Errore("a rejecting queue holds a job")
+            print("ok: a rejecting queue: the set saved as a PDF, named in one line")
+            return 0
+        elif modo == "cups-stopped":
+            pdf_detto(r, "La stampante non risponde: la scheda è stata salvata nel file ", 5, "it")
+            cups.servizio.send_signal(signal.SIGCONT)
+            time.sleep(3)
+            if cups.in_coda() or cups.finiti() or os.path.exists(cups.pdf):
+                raise Errore("a set given up was printed all the same")
+            print("ok: a stopped scheduler: the set saved as a PDF after the time limit, nothing printed later")
+            return 0
         elif r.returncode != 0 or r.stdout:
             raise Errore("status %d, said %r %r" % (r.returncode, r.stdout, r.stderr))
         cups.stampato()
@@ -159,12 +190,58 @@ def senza_stampante(programma):
         return SALTATO
     with tempfile.TemporaryDirectory() as casa:
         r = esegui(programma, ["4", "--language", "en"], env=senza_cups(ambiente(casa)))
-        righe = r.stdout.strip().splitlines()
-        m = re.fullmatch(r"No printer: the worksheet was saved in the file (/.*\.pdf)", righe[0]) if len(righe) == 1 else None
-        if r.returncode != 0 or not m:
-            raise Errore("status %d, said %r %r" % (r.returncode, r.stdout, r.stderr))
-        verifica_serie(m.group(1), 4, "en")
+        pdf_detto(r, "No printer: the worksheet was saved in the file ", 4, "en")
     print("ok: no print system: the set saved as a PDF, named in one line")
+    return 0
+
+
+def disco_pieno(programma):
+    """A set that fills the disk, printed or saved: status 1, the reason said, nothing left."""
+    if os.getuid() != 0:
+        print("skipped: mounting a small disk needs root (CI runs as root)")
+        return SALTATO
+    with tempfile.TemporaryDirectory() as casa:
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16k,mode=0777", "tarsola", casa], check=True)
+        try:
+            for argomenti, env in ((["30"], senza_cups(ambiente(casa))),
+                                   (["30", "--output", os.path.join(casa, "classe.pdf")], None)):
+                r = esegui(programma, argomenti, env=env, casa=casa)
+                if r.returncode != 1 or r.stderr.strip().splitlines()[-1] != \
+                        "Non è stato possibile salvare la scheda: il disco è pieno.":
+                    raise Errore("%r: status %d, said %r %r" % (argomenti, r.returncode, r.stdout, r.stderr))
+                rimasti = [os.path.join(d, f) for d, _, fs in os.walk(casa) for f in fs]
+                if rimasti:
+                    raise Errore("%r: a failed write left %r" % (argomenti, rimasti))
+        finally:
+            subprocess.run(["umount", casa], check=True)
+    print("ok: a full disk: status 1, the reason said, nothing left, printed or saved")
+    return 0
+
+
+def casa_non_valida(programma):
+    """No HOME: the fallback PDF goes to the password database's home, nowhere else."""
+    if manca("pdftotext", "pdfinfo"):
+        return SALTATO
+    documenti = os.path.join(pwd.getpwuid(os.getuid()).pw_dir, "Documents")
+    cera = os.path.isdir(documenti)
+    prima = set(os.listdir(documenti)) if cera else set()
+    with tempfile.TemporaryDirectory() as corrente:
+        env = senza_cups(ambiente(None))
+        env.pop("HOME", None)
+        env.pop("XDG_CONFIG_HOME", None)
+        r = subprocess.run([programma, "--worksheets", "3", "--language", "fr"], env=env, cwd=corrente,
+                           capture_output=True, text=True, timeout=120)
+        nuovi = sorted(set(os.listdir(documenti)) - prima) if os.path.isdir(documenti) else []
+        try:
+            pdf = pdf_detto(r, "Pas d'imprimante : la fiche a été enregistrée dans le fichier ", 3, "fr")
+            if [os.path.join(documenti, n) for n in nuovi] != [pdf] or os.listdir(corrente):
+                raise Errore("the PDF went to %r; new in Documents: %r" % (pdf, nuovi))
+        finally:
+            for nome in nuovi:
+                os.remove(os.path.join(documenti, nome))
+            if not cera and os.path.isdir(documenti) and not os.listdir(documenti):
+                os.rmdir(documenti)
+    print("ok: no HOME: the set went to %s, the password database's home" % documenti)
     return 0
 
 
@@ -174,7 +251,11 @@ MODI = {
     "bad-arguments": argomenti_sbagliati,
     "cups": lambda p: con_cups(p, "cups"),
     "cups-paused": lambda p: con_cups(p, "cups-paused"),
+    "cups-rejecting": lambda p: con_cups(p, "cups-rejecting"),
+    "cups-stopped": lambda p: con_cups(p, "cups-stopped"),
     "no-printer": senza_stampante,
+    "disk-full": disco_pieno,
+    "home-unset": casa_non_valida,
 }
 
 
