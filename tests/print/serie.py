@@ -43,7 +43,8 @@ def pagine(pdf):
 
 
 def testo(pdf, da, a):
-    t = subprocess.run(["pdftotext", "-f", str(da), "-l", str(a), pdf, "-"], capture_output=True, text=True,
+    # In reading order as the page lays it out, whatever order the PDF holds its texts in.
+    t = subprocess.run(["pdftotext", "-layout", "-f", str(da), "-l", str(a), pdf, "-"], capture_output=True, text=True,
                        check=True).stdout
     return " ".join(t.split())
 
@@ -68,7 +69,10 @@ def verifica_serie(pdf, quante, lingua):
         if a + b != c:
             raise Errore("answer %d: %d + %d is not %d" % (k, a, b, c))
         # The sheet shows the statement's first sentence, the two quantities in it.
-        prima = enunciato[: enunciato.index(" %d." % b) + len(" %d." % b)]
+        fine = enunciato.find(" %d." % b)
+        if fine < 0:
+            raise Errore("answer %d: the statement lacks the second quantity: %r" % (k, voce))
+        prima = enunciato[: fine + len(" %d." % b)]
         foglio = testo(pdf, k, k)
         if prima not in foglio:
             raise Errore("sheet %d lacks %r: %r" % (k, prima, foglio))
