@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QStyle>
@@ -17,6 +19,10 @@
 #include <QTimer>
 
 #include <cmath>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tarsola {
 
@@ -88,6 +94,12 @@ void preparaToolkit() {
 
 int eseguiFinestra(int argc, char** argv) {
     if (const auto esito = primaDellaFinestra(argc, argv)) return *esito;
+#ifdef __GLIBC__
+    // Starting allocates much that is soon freed, and the window then holds little: the
+    // heap gives what is freed back to the system at once rather than keeping a reserve.
+    mallopt(M_TOP_PAD, 0);
+    mallopt(M_TRIM_THRESHOLD, 0);
+#endif
     // The menu bar belongs to the window: no global menu service is looked for.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
@@ -102,11 +114,17 @@ int eseguiFinestra(int argc, char** argv) {
     // set once the window is up: decoding its sizes would otherwise delay the window. A
     // window's icon is shown at most 128 pixels wide (title bar, task switcher); the larger
     // size, a quarter of a megabyte held for the whole run, is left to the desktop entry's
-    // icon in the theme.
+    // icon in the theme. The images are read as PNG only: a reader left to guess the format
+    // loads every image plugin Qt has to ask each of them.
     QTimer::singleShot(0, [] {
         QIcon icona;
-        for (const int lato : latiIcona)
-            if (lato <= 128) icona.addFile(QStringLiteral(":/icone/%1x%1/tarsola.png").arg(lato));
+        for (const int lato : latiIcona) {
+            if (lato > 128) continue;
+            QImageReader lettore(QStringLiteral(":/icone/%1x%1/tarsola.png").arg(lato), "png");
+            lettore.setAutoDetectImageFormat(false);
+            if (const QImage immagine = lettore.read(); !immagine.isNull())
+                icona.addPixmap(QPixmap::fromImage(immagine));
+        }
         QApplication::setWindowIcon(icona);
     });
     return QApplication::exec();

@@ -36,6 +36,11 @@ bool gestoreDiFinestre() {
     return risposta && xcb_get_property_value_length(risposta.get()) >= 4;
 }
 
+void inviaAlServer() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 && x11->connection()) xcb_flush(x11->connection());
+}
+
 ChiusuraX11::ChiusuraX11(std::function<void(WId)> chiusa) : chiusa_(std::move(chiusa)) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection()) return;

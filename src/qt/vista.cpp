@@ -44,7 +44,11 @@ VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip, bool riempi)
         return c && c->tipo == Tipo::Casella;
     });
     QCoreApplication::instance()->installEventFilter(filtroTasti_.get());
-    chiusuraX11_ = std::make_unique<ChiusuraX11>([this](WId w) { chiusuraDalWindowManager(w); });
+    // Asking the X server for its names waits for answers: that is done once the window is
+    // up, and before any message box can be open.
+    QTimer::singleShot(0, this, [this] {
+        chiusuraX11_ = std::make_unique<ChiusuraX11>([this](WId w) { chiusuraDalWindowManager(w); });
+    });
     for (const auto& fin : schermo_.finestre()) {
         const Finestra& f = *fin;
         FinestraQt& q = finestre_[&f];
@@ -53,13 +57,14 @@ VistaQt::VistaQt(Schermo& schermo, double pixelPerTwip, bool riempi)
             q.area = q.alto.get();
             q.alto->resize(px(f.layout().larghezzaInterna), px(f.layout().altezzaInterna));
         } else {
-            auto principale = std::make_unique<QMainWindow>();
-            q.area = new QWidget(principale.get());
-            principale->setCentralWidget(q.area);
-            // The menu's commands are added once the event loop runs, right after the window
-            // is mapped and before its first paint: measuring their texts loads the fonts,
-            // and the window then appears as fast as a bare one.
-            principale->menuBar();
+            auto principale = std::make_unique<FinestraConMenu>();
+            q.area = principale->areaCentrale();
+            // The client area is shown once its window is on screen: showing the first
+            // control starts the screen readers' bridge, which then no longer delays it.
+            q.area->hide();
+            // The menu bar is made once the event loop runs, right after the window is
+            // mapped and before its first paint: making it loads the style's images, and
+            // measuring its commands loads the fonts.
             QTimer::singleShot(0, this, [this, &f] { costruisciMenu(f); });
             q.alto = std::move(principale);
         }
@@ -115,7 +120,7 @@ QWidget* VistaQt::finestra(const Finestra& f) const {
     return it == finestre_.end() ? nullptr : it->second.alto.get();
 }
 
-QMainWindow* VistaQt::principale() const { return qobject_cast<QMainWindow*>(finestra(schermo_.principale())); }
+FinestraConMenu* VistaQt::principale() const { return dynamic_cast<FinestraConMenu*>(finestra(schermo_.principale())); }
 
 QWidget* VistaQt::widget(const Controllo& c) const {
     const auto it = widget_.find(&c);

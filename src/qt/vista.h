@@ -6,7 +6,6 @@
 #include "schermo.h"
 
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QObject>
 #include <QTimer>
 
@@ -20,6 +19,8 @@ class QMouseEvent;
 
 namespace tarsola {
 
+class FinestraConMenu;
+
 class VistaQt : public QObject, public Osservatore, public Dialoghi {
 public:
     // The model's twips become pixelPerTwip pixels each.
@@ -29,9 +30,9 @@ public:
     double pixelPerTwip() const { return pixelPerTwip_; }
     ~VistaQt() override;
 
-    // The top-level window of a model window: a QMainWindow for one with a menu bar.
+    // The top-level window of a model window: a FinestraConMenu for one with a menu bar.
     QWidget* finestra(const Finestra& f) const;
-    QMainWindow* principale() const;
+    FinestraConMenu* principale() const;
     QWidget* widget(const Controllo& c) const;  // null until the control first comes on screen
     QAction* azione(const Controllo& c) const;
     QTimer* timer(const Controllo& c) const;

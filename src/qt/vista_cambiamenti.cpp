@@ -1,7 +1,5 @@
 // Following the model: each change of a control, a window or the focus reaches its widget.
 #include "vista.h"
-
-#include "chiusura_x11.h"
 #include "vista_aiuti.h"
 
 #include "chiusura_x11.h"
@@ -224,8 +222,14 @@ void VistaQt::finestraCambiata(const Finestra& f) {
         // A window the program never sizes keeps its design's client area, at the present scale.
         alto->resize(px(f.layout().larghezzaInterna), px(f.layout().altezzaInterna));
     }
+    if (f.mostrata && !alto->isVisible()) {
+        // The window appears at once; its controls are made while the window system maps
+        // it, and are all there for its first paint.
+        alto->show();
+        inviaAlServer();
+        finestre_.at(&f).area->show();
+    }
     if (f.mostrata) creaVisibili(f);
-    if (f.mostrata && !alto->isVisible()) alto->show();
     if (!f.mostrata && alto->isVisible()) alto->hide();
 }
 

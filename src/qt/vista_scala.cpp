@@ -80,10 +80,9 @@ void VistaQt::adattaAllArea(QSize area) {
 // The keyboard's way into the menu bar (F10, or Alt alone): the first command that can be
 // used is highlighted; the arrows move, Enter or Space runs one, Escape goes back.
 void VistaQt::apriMenu() {
-    QMainWindow* m =
-        qobject_cast<QMainWindow*>(finestra(schermo_.attiva() ? *schermo_.attiva() : schermo_.principale()));
+    auto* m = dynamic_cast<FinestraConMenu*>(finestra(schermo_.attiva() ? *schermo_.attiva() : schermo_.principale()));
     if (!m || !m->isVisible()) return;  // the active window has no menu bar
-    QMenuBar* barra = m->menuBar();
+    QMenuBar* barra = m->barraMenu();
     for (QAction* a : barra->actions()) {
         if (a->isEnabled() && a->isVisible()) {
             barra->setActiveAction(a);
@@ -95,8 +94,8 @@ void VistaQt::apriMenu() {
 
 void VistaQt::chiudiMenu() {
     for (auto& [f, q] : finestre_)
-        if (auto* m = qobject_cast<QMainWindow*>(q.alto.get()); m && m->menuBar()->hasFocus())
-            m->menuBar()->setActiveAction(nullptr);
+        if (auto* m = dynamic_cast<FinestraConMenu*>(q.alto.get()))
+            if (QMenuBar* barra = m->barraMenuSeEsiste(); barra && barra->hasFocus()) barra->setActiveAction(nullptr);
     focusCambiato();
 }
 
@@ -107,11 +106,12 @@ void VistaQt::scalaStile() {
 void VistaQt::scalaMenu() {
     pixelPerTwipMenu_ = pixelPerTwip_;
     for (auto& [f, q] : finestre_)
-        if (auto* m = qobject_cast<QMainWindow*>(q.alto.get())) m->menuBar()->setFont(carattereMenu(pixelPerTwip_));
+        if (auto* m = dynamic_cast<FinestraConMenu*>(q.alto.get()))
+            if (QMenuBar* barra = m->barraMenuSeEsiste()) barra->setFont(carattereMenu(pixelPerTwip_));
 }
 
 void VistaQt::costruisciMenu(const Finestra& f) {
-    auto* barra = qobject_cast<QMainWindow*>(finestra(f))->menuBar();
+    QMenuBar* barra = dynamic_cast<FinestraConMenu*>(finestra(f))->barraMenu();
     barra->setFont(carattereMenu(pixelPerTwip_));
     pixelPerTwipMenu_ = pixelPerTwip_;
     barra->installEventFilter(this);

@@ -8,8 +8,11 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOption>
 
 namespace tarsola {
 
@@ -57,6 +60,61 @@ int StileInScala::pixelMetric(PixelMetric metrica, const QStyleOption* opzione, 
         case PM_CheckBoxLabelSpacing: return std::max(6, inScala(90));
         default: return QProxyStyle::pixelMetric(metrica, opzione, widget);
     }
+}
+
+QIcon StileInScala::standardIcon(StandardPixmap quale, const QStyleOption* opzione, const QWidget* widget) const {
+    // The menu bar's button for the commands that do not fit: two chevrons drawn at the
+    // design's scale. The style's own image is small at any scale, and reading it wakes
+    // every image plugin Qt has.
+    if (quale != SP_ToolBarHorizontalExtensionButton && quale != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(quale, opzione, widget);
+    const int lato = std::max(16, static_cast<int>(std::lround(240 * pixelPerTwip_)));
+    QPixmap immagine(lato, lato);
+    immagine.fill(Qt::transparent);
+    QPainter pittore(&immagine);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setPen(Qt::NoPen);
+    pittore.setBrush(widget ? widget->palette().color(QPalette::ButtonText) : QColor(Qt::black));
+    const bool indietro = (opzione ? opzione->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+    // Each chevron is a filled outline, a tenth of the side thick.
+    for (const double inizio : {0.2, 0.5}) {
+        QPolygonF punta{{inizio, 0.2},       {inizio + 0.1, 0.2}, {inizio + 0.35, 0.5},
+                        {inizio + 0.1, 0.8}, {inizio, 0.8},       {inizio + 0.25, 0.5}};
+        for (QPointF& p : punta) {
+            if (quale == SP_ToolBarVerticalExtensionButton) p = {p.y(), p.x()};
+            else if (indietro) p.setX(1 - p.x());
+            p *= lato;
+        }
+        pittore.drawPolygon(punta);
+    }
+    return QIcon(immagine);
+}
+
+FinestraConMenu::FinestraConMenu() : QWidget(nullptr, Qt::Window), area_(new QWidget(this)) {}
+
+QMenuBar* FinestraConMenu::barraMenu() {
+    if (!barra_) {
+        barra_ = new QMenuBar(this);
+        colloca();
+        if (isVisible()) barra_->show();
+    }
+    return barra_;
+}
+
+bool FinestraConMenu::event(QEvent* evento) {
+    // A new size, or a menu bar whose height changed with its font or its commands.
+    if (evento->type() == QEvent::Resize || evento->type() == QEvent::LayoutRequest) colloca();
+    return QWidget::event(evento);
+}
+
+void FinestraConMenu::colloca() {
+    int alto = 0;
+    if (barra_) {
+        alto = barra_->heightForWidth(width());
+        if (alto <= 0) alto = barra_->sizeHint().height();
+        barra_->setGeometry(0, 0, width(), alto);
+    }
+    area_->setGeometry(0, alto, width(), std::max(0, height() - alto));
 }
 
 QString testoPerDocumento(const std::u16string& testo) {
@@ -193,6 +251,10 @@ public:
 
 QAccessibleInterface* accessibileDi(const QString&, QObject* oggetto) {
     if (auto* figura = dynamic_cast<FiguraWidget*>(oggetto)) return new FiguraAccessibile(figura);
+    // A window with a title bar and a menu bar is a frame to a screen reader, as a main
+    // window is.
+    if (auto* finestra = dynamic_cast<FinestraConMenu*>(oggetto))
+        return new QAccessibleWidget(finestra, QAccessible::Window);
     if (auto* opzione = qobject_cast<QRadioButton*>(oggetto)) return new OpzioneAccessibile(opzione);
     if (auto* etichetta = dynamic_cast<EtichettaWidget*>(oggetto); etichetta && etichetta->premuta)
         return new EtichettaAccessibile(etichetta);

@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -39,9 +40,30 @@ public:
     void impostaScala(double pixelPerTwip) { pixelPerTwip_ = pixelPerTwip; }
     int pixelMetric(PixelMetric metrica, const QStyleOption* opzione = nullptr,
                     const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap quale, const QStyleOption* opzione = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
 private:
     double pixelPerTwip_ = 1.0 / 15;
+};
+
+// A top-level window with a menu bar above its client area, the two placed by hand: a
+// main window's machinery for docks and toolbars is not needed here, and loading it
+// weighs on every start.
+class FinestraConMenu : public QWidget {
+public:
+    FinestraConMenu();
+    QWidget* areaCentrale() const { return area_; }
+    QMenuBar* barraMenu();                                  // made when first asked for
+    QMenuBar* barraMenuSeEsiste() const { return barra_; }  // null until then
+
+protected:
+    bool event(QEvent* evento) override;
+
+private:
+    void colloca();
+    QWidget* area_;
+    QMenuBar* barra_ = nullptr;
 };
 
 // The text of a multi-line box as a text document holds it, each CR LF one line break.

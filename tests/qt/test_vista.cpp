@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -77,7 +79,7 @@ private Q_SLOTS:
     void cleanup() { app_.reset(); }
 
     void startScreenMirrorsTheModel() {
-        QMainWindow* finestra = app_->vista().principale();
+        FinestraConMenu* finestra = app_->vista().principale();
         QCOMPARE(finestra->windowTitle(), QStringLiteral("Progetto Zelmora ** Tarsola addizione"));
         QCOMPARE(finestra->frameGeometry().topLeft(), QPoint(0, 0));
         for (Controllo* c : {&f_->COMitaliano, &f_->COMFRANCESE, &f_->ComINGLESE, &f_->ComSPAGNOLO})
@@ -199,7 +201,7 @@ private Q_SLOTS:
             if (QWidget* x = w(*c)) di[x] = c.get();
         QVERIFY(di.size() > 30);
         int confronti = 0;
-        for (QWidget* genitore : {app_->vista().principale()->centralWidget(), w(f_->scegli), w(f_->TestoProblema)}) {
+        for (QWidget* genitore : {app_->vista().principale()->areaCentrale(), w(f_->scegli), w(f_->TestoProblema)}) {
             QVERIFY(genitore);
             // A parent's children run from the bottom of the stack to the top.
             std::vector<const Controllo*> dalBasso;
@@ -280,7 +282,7 @@ private Q_SLOTS:
         s.mostra(form3);
         QCOMPARE(s.attiva(), &form3);
         QVERIFY(app_->vista().finestra(form3)->isVisible());
-        QTest::mouseClick(app_->vista().principale()->centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(app_->vista().principale()->areaCentrale(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(s.attiva(), &app_->programma().form1);
         QCOMPARE(s.focus(), &f_->COMitaliano);
         QTest::mouseClick(app_->vista().finestra(form3), Qt::LeftButton, {}, QPoint(5, 5));
@@ -313,7 +315,7 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QPlainTextEdit*>(w(f_->storia2))->textCursor().position(), 4);
 
         // A click on the main window brings it back, with the keys in the copy box.
-        QTest::mouseClick(app_->vista().principale()->centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(app_->vista().principale()->areaCentrale(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(s.attiva(), &app_->programma().form1);
         QTRY_COMPARE(QApplication::activeWindow(), app_->vista().principale());
         QCOMPARE(QApplication::focusWidget(), w(f_->storia2));
@@ -462,8 +464,8 @@ private Q_SLOTS:
         Schermo& s = app_->programma().schermo;
         s.click(f_->COMitaliano);
         s.click(f_->ZERO);  // the menu's languages can be chosen now
-        QMainWindow* finestra = app_->vista().principale();
-        QMenuBar* barra = finestra->menuBar();
+        FinestraConMenu* finestra = app_->vista().principale();
+        QMenuBar* barra = finestra->barraMenu();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
         QVERIFY(barra->hasFocus());
         QCOMPARE(barra->activeAction(), app_->vista().azione(f_->italianosi));
@@ -489,24 +491,29 @@ private Q_SLOTS:
         app_ = std::make_unique<Applicazione>();  // as large as fits
         app_->avvia();
         f_ = &app_->programma().f1;
-        QMainWindow* finestra = app_->vista().principale();
+        FinestraConMenu* finestra = app_->vista().principale();
         QVERIFY(QTest::qWaitForWindowExposed(finestra));
         for (const auto& c : app_->programma().form1.controlli())  // every control on screen
             if (c->tipo != Tipo::Timer && c->tipo != Tipo::Menu) c->mostra();
         const Estensione e = estensione(layoutForm1);
         for (const QSize area : {QSize(1200, 700), QSize(700, 900), QSize(2400, 1500)}) {
-            finestra->centralWidget()->resize(area);
+            finestra->areaCentrale()->resize(area);
             const double scala = app_->vista().pixelPerTwip();
             QCOMPARE(scala, std::min(double(area.width()) / e.larghezza, double(area.height()) / e.altezza));
             // Everything the design places lies inside the area, and reaches its edge one way.
             QRect unione;
             for (const auto& c : app_->programma().form1.controlli())
                 if (QWidget* x = w(*c); x && x->isVisible())
-                    unione |= QRect(x->mapTo(finestra->centralWidget(), QPoint(0, 0)), x->size());
+                    unione |= QRect(x->mapTo(finestra->areaCentrale(), QPoint(0, 0)), x->size());
             QVERIFY(QRect(QPoint(0, 0), area).contains(unione));
             QVERIFY(area.width() - unione.right() <= 2 || area.height() - unione.bottom() <= 2);
-            // Places and fonts follow the same scale.
+            // Places and fonts follow the same scale, and so does the menu bar's button for
+            // the commands that do not fit.
             QCOMPARE(w(f_->controlla)->geometry().left(), int(std::lround(f_->controlla.left * scala)));
+            StileInScala stile(QStyleFactory::create(QStringLiteral("Fusion")));
+            stile.impostaScala(scala);
+            const QIcon altri = stile.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+            QCOMPARE(altri.availableSizes().value(0).width(), std::max(16, int(std::lround(240 * scala))));
             const QFontInfo carattere(w(f_->storia)->font());
             QVERIFY(std::abs(carattere.pixelSize() - f_->storia.carattere.punti * 20 * scala) <= 1.5);
             // The error window grows and shrinks with the design, so its button stays inside it.

@@ -247,7 +247,9 @@ TEST_F(Modello, KeysAndPastesEditABigBoxInPlace) {
                        +[](Schermo& s) { s.tasto(Tasto::Home); }})
         passo(schermo);
     EXPECT_EQ(casella.testo().data(), buffer);
-    EXPECT_EQ(casella.testo(), std::u16string(100000, u'7') + u"345");
+    std::u16string atteso(100000, u'7');
+    atteso += u"345";
+    EXPECT_EQ(casella.testo(), atteso);
 }
 
 // What a view is told: the text of a box once an event is over, not every text it held.

@@ -5,9 +5,9 @@
 // design is drawn at, are written to standard error once the window is shown.
 #include "programma_qt.h"
 #include "testo.h"
+#include "widget.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -24,10 +24,10 @@ int main(int argc, char** argv) {
     Applicazione& applicazione = programma.applicazione();
     // Where the design's origin lands on the screen, for the test to aim its clicks.
     QTimer::singleShot(300, [&] {
-        QMainWindow* principale = applicazione.vista().principale();
-        const QPoint o = principale->centralWidget()->mapToGlobal(QPoint(0, 0));
-        const QPoint info = principale->menuBar()->mapToGlobal(
-            principale->menuBar()
+        FinestraConMenu* principale = applicazione.vista().principale();
+        const QPoint o = principale->areaCentrale()->mapToGlobal(QPoint(0, 0));
+        const QPoint info = principale->barraMenu()->mapToGlobal(
+            principale->barraMenu()
                 ->actionGeometry(applicazione.vista().azione(applicazione.programma().f1.informazioni))
                 .center());
         std::cerr << "origine=" << o.x() << ',' << o.y() << " info=" << info.x() << ',' << info.y()
