@@ -62,6 +62,18 @@ int StileInScala::pixelMetric(PixelMetric metrica, const QStyleOption* opzione, 
     }
 }
 
+QSize StileInScala::sizeFromContents(ContentsType tipo, const QStyleOption* opzione, const QSize& contenuto,
+                                     const QWidget* widget) const {
+    const QSize risultato = QProxyStyle::sizeFromContents(tipo, opzione, contenuto, widget);
+    if (tipo != CT_MenuBarItem) return risultato;
+    // A menu bar's command keeps room around its text in proportion to the text: the
+    // style's few pixels would leave the commands run together on a large screen.
+    const double scala = std::max(1.0, pixelPerTwip_ * 15);
+    const QSize margine = risultato - contenuto;
+    return contenuto + QSize(static_cast<int>(std::lround(margine.width() * scala)),
+                             static_cast<int>(std::lround(margine.height() * scala)));
+}
+
 QIcon StileInScala::standardIcon(StandardPixmap quale, const QStyleOption* opzione, const QWidget* widget) const {
     // The menu bar's button for the commands that do not fit: two chevrons drawn at the
     // design's scale. The style's own image is small at any scale, and reading it wakes

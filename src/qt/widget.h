@@ -42,6 +42,8 @@ public:
                     const QWidget* widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap quale, const QStyleOption* opzione = nullptr,
                        const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opzione, const QSize& contenuto,
+                           const QWidget* widget) const override;
 
 private:
     double pixelPerTwip_ = 1.0 / 15;
