@@ -98,9 +98,8 @@ class Sessione:
         try:
             attendi(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root"), "the window manager", 15)
         except Errore:
-            self.log_wm.seek(0)
             raise Errore("the window manager did not start on %s: %s (exit %r)"
-                         % (self.display, self.log_wm.read()[-2000:], self.processi[-1].poll()))
+                         % (self.display, scritto(self.log_wm)[-2000:], self.processi[-1].poll()))
 
     def chiudi(self):
         for p in reversed(self.processi):
@@ -130,6 +129,12 @@ class Sessione:
             self.x("import", "-window", "root", os.path.join(self.cartella_foto, nome + ".png"))
 
 
+def scritto(file):
+    """What a child process has written to file so far. Read at an offset of its own: the
+    child shares the file's position, and moving it would make the child write over itself."""
+    return os.pread(file.fileno(), 1 << 20, 0).decode("utf-8", "replace")
+
+
 def avvia_esempio(s, pausa):
     """The program with the worked example's draws queued, its window up and active. Returns
     the process and a click on a place of the design (pausa: the wait after each click)."""
@@ -138,15 +143,18 @@ def avvia_esempio(s, pausa):
                             stderr=errori, text=True)
     try:
         def origine():
-            errori.seek(0)
-            trovata = re.search(r"origine=(\d+),(\d+) info=\S+ scala=([0-9.e-]+)", errori.read())
+            trovata = re.search(r"origine=(\d+),(\d+) info=\S+ scala=([0-9.e-]+)", scritto(errori))
             return (int(trovata.group(1)), int(trovata.group(2)), float(trovata.group(3))) if trovata else None
         ox, oy, scala = attendi(origine, "the main window", 30)
         attendi(lambda: s.attiva() == TITOLO, "the main window to be active", 30)
-    except Errore:
+    except Errore as e:
+        # Say how the program stood: still running, or ended, and what it wrote.
+        finito = prog.poll()
         prog.kill()
         prog.wait()
-        raise
+        coda = scritto(errori)[-2000:]
+        stato = "still running" if finito is None else "ended with status %d" % finito
+        raise Errore("%s (the program %s; it wrote: %r)" % (e, stato, coda))
 
     def clic(nome):
         tx, ty = CENTRI[nome]
@@ -248,8 +256,7 @@ def chiusura_con_scatola_aperta(s):
     prog = subprocess.Popen([s.programma], env=s.env, stdout=subprocess.DEVNULL, stderr=errori, text=True)
     try:
         def info():
-            errori.seek(0)
-            trovata = re.search(r"info=(\d+),(\d+) ", errori.read())
+            trovata = re.search(r"info=(\d+),(\d+) ", scritto(errori))
             return (trovata.group(1), trovata.group(2)) if trovata else None
         x, y = attendi(info, "the main window")
         attendi(lambda: s.attiva() == TITOLO, "the main window to be active")
