@@ -19,14 +19,19 @@ std::uint32_t atomo(xcb_connection_t* c, const char* nome) {
     return risposta ? risposta->atom : 0;
 }
 
+// The program's own connection to the X server, or null outside X11.
+xcb_connection_t* connessioneX11() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
 
 bool gestoreDiFinestre() {
     const QString piattaforma = QGuiApplication::platformName();
     if (piattaforma == QStringLiteral("offscreen") || piattaforma == QStringLiteral("minimal")) return false;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return true;
-    xcb_connection_t* c = x11->connection();
+    xcb_connection_t* c = connessioneX11();
+    if (!c) return true;
     const std::uint32_t controllo = atomo(c, "_NET_SUPPORTING_WM_CHECK");
     if (!controllo) return false;
     const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -36,16 +41,11 @@ bool gestoreDiFinestre() {
     return risposta && xcb_get_property_value_length(risposta.get()) >= 4;
 }
 
-void inviaAlServer() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 && x11->connection()) xcb_flush(x11->connection());
-}
-
 ChiusuraX11::ChiusuraX11(std::function<void(WId)> chiusa) : chiusa_(std::move(chiusa)) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return;
-    wmProtocols_ = atomo(x11->connection(), "WM_PROTOCOLS");
-    wmDeleteWindow_ = atomo(x11->connection(), "WM_DELETE_WINDOW");
+    xcb_connection_t* c = connessioneX11();
+    if (!c) return;
+    wmProtocols_ = atomo(c, "WM_PROTOCOLS");
+    wmDeleteWindow_ = atomo(c, "WM_DELETE_WINDOW");
     if (wmProtocols_ && wmDeleteWindow_) qGuiApp->installNativeEventFilter(this);
 }
 

@@ -30,8 +30,4 @@ private:
 // a window system of another kind always has one, but for the offscreen and minimal ones.
 bool gestoreDiFinestre();
 
-// Sends the requests queued for the X server now, rather than when the event loop next
-// runs. Does nothing outside X11.
-void inviaAlServer();
-
 }  // namespace tarsola

@@ -223,10 +223,9 @@ void VistaQt::finestraCambiata(const Finestra& f) {
         alto->resize(px(f.layout().larghezzaInterna), px(f.layout().altezzaInterna));
     }
     if (f.mostrata && !alto->isVisible()) {
-        // The window appears at once; its controls are made while the window system maps
-        // it, and are all there for its first paint.
+        // The window appears at once (showing it sends the map to the window system); its
+        // controls are made while it is mapped, and are all there for its first paint.
         alto->show();
-        inviaAlServer();
         finestre_.at(&f).area->show();
     }
     if (f.mostrata) creaVisibili(f);
