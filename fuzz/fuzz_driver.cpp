@@ -9,8 +9,17 @@
 // of one input are capped, so that no input stalls the run. The fuzzer's own line
 // "set COUNTER N" puts a counter (minuti, secondi, numeroErrori, numeroProblema,
 // scelteLingua) at N within its range, so that a short input reaches the counters' tops.
+// The line "right N" types the next N letters of the statement shown into the focused box,
+// one a step, and "right -K" types them until K are left, so that a slip can follow a right
+// copy of any length.
+//
+// The copy is judged here as the child sees it, apart from the model's own bookkeeping:
+// every text the copy box takes while it is open is held against the statement on screen,
+// and each one that is not a beginning of it must be counted as an error at once, with the
+// error window shown and the count on screen one higher.
 #include "driver.h"
 #include "numeri.h"
+#include "testo.h"
 #include "variabili.h"
 
 #include <algorithm>
@@ -18,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,6 +92,31 @@ void scaricateComeNelLayout(const Schermo& s) {
     }
 }
 
+// The first whole number written in a caption, or nothing.
+std::optional<long long> primoNumero(std::u16string_view testo) {
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] < u'0' || testo[i] > u'9') continue;
+        const bool meno = i > 0 && testo[i - 1] == u'-';
+        long long n = 0;
+        for (; i < testo.size() && testo[i] >= u'0' && testo[i] <= u'9' && n < 1'000'000; ++i)
+            n = n * 10 + (testo[i] - u'0');
+        return meno ? -n : n;
+    }
+    return std::nullopt;
+}
+
+// The last whole number written in a caption, or nothing.
+std::optional<long long> ultimoNumero(std::u16string_view testo) {
+    std::size_t fine = testo.size();
+    while (fine > 0 && (testo[fine - 1] < u'0' || testo[fine - 1] > u'9')) --fine;
+    if (fine == 0) return std::nullopt;
+    std::size_t inizio = fine;
+    while (inizio > 0 && testo[inizio - 1] >= u'0' && testo[inizio - 1] <= u'9' && fine - inizio < 7) --inizio;
+    long long n = 0;
+    for (std::size_t i = inizio; i < fine; ++i) n = n * 10 + (testo[i] - u'0');
+    return inizio > 0 && testo[inizio - 1] == u'-' ? -n : n;
+}
+
 // What a step is checked against: the state before it.
 struct Prima {
     bool avviato = false;
@@ -90,7 +125,8 @@ struct Prima {
     std::u16string enunciato;
     bool erroreCaricata = false;
     std::int16_t errori = 0;
-    long long sbagli = 0;
+    std::int16_t scelte = 0;
+    std::int16_t problema = 0;
 };
 
 class Fuzz {
@@ -102,6 +138,7 @@ public:
         if (r == "print twice") return stampaDueVolte();
         if (r.starts_with("repeat ")) return ripeti(r.substr(7), prima);
         if (r.starts_with("set ")) return imposta(r.substr(4));
+        if (r.starts_with("right ")) return giuste(r.substr(6));
         std::string limitata;
         long long tick = r == "tick" ? 1 : 0;
         if (r.starts_with("tick ")) {
@@ -114,12 +151,14 @@ public:
                 tick = n;
             }
         }
+        sorveglia();
         const Prima primaDi = fotografa();
         try {
             if (!driver_.esegui(limitata.empty() ? r : limitata, prima)) return false;
         } catch (const ErroreRiga&) {
             return true;  // a line the driver rejects changes nothing
         }
+        sorveglia();
         tickFatti_ += tick;
         controlla(primaDi, tick);
         return true;
@@ -132,6 +171,7 @@ private:
     }
 
     Prima fotografa() {
+        sbagli_ = 0;
         const Programma* p = driver_.programma();
         if (!p) return {};
         return {true,
@@ -140,7 +180,55 @@ private:
                 p->f1.storia.testo(),
                 p->form3.caricata,
                 p->modulo.numeroErrori,
-                p->f1.copia.sbagliGiudicati};
+                p->f1.scelteLingua,
+                p->f1.numeroProblema};
+    }
+
+    // The copy box's change handling, watched: the text it is raised for is judged against
+    // the statement on screen before the program judges it, and a slip must leave the error
+    // counted, the error window up and the count on screen, when the handling ends.
+    void sorveglia() {
+        Programma* p = driver_.programma();
+        if (!p || p == sorvegliato_) return;
+        sorvegliato_ = p;
+        Controllo& box = p->f1.storia2;
+        box.alCambio = [this, p, originale = box.alCambio] {
+            const bool aperta = copiaAperta(*p);
+            const bool sbaglio = aperta && !p->f1.storia.testo().starts_with(p->f1.storia2.testo());
+            const std::int16_t errori = p->modulo.numeroErrori;
+            if (originale) originale();
+            if (!sbaglio) return;
+            ++sbagli_;
+            if (p->modulo.numeroErrori != std::min(errori + 1, 32767))
+                violata("a slip took the error count from " + std::to_string(errori) + " to " +
+                        std::to_string(p->modulo.numeroErrori));
+            if (!p->form3.caricata || !p->form3.mostrata) violata("a slip did not show the error window");
+            const Controllo& conteggio = p->f1.erroritesto;
+            if (!p->schermo.suSchermo(conteggio) || ultimoNumero(conteggio.testo()) != p->modulo.numeroErrori)
+                violata("after a slip the error count on screen is not the count");
+        };
+    }
+
+    // right N: the next N letters of the statement on screen typed into the focused box, one
+    // a step; right -K: as many as leave K to type. Nothing when the copy box is not open.
+    bool giuste(std::string_view resto) {
+        long long n = 0;
+        const auto [fine, errore] = std::from_chars(resto.data(), resto.data() + resto.size(), n);
+        if (errore != std::errc() || fine != resto.data() + resto.size()) return true;
+        for (long long i = 0; i < ripetizioniMassime; ++i) {
+            Programma* p = driver_.programma();
+            if (!p || !copiaAperta(*p) || p->schermo.focus() != &p->f1.storia2) return true;
+            const std::u32string enunciato = codici(p->f1.storia.testo());
+            const std::size_t scritte = contaCaratteri(p->f1.storia2.testo());
+            if (scritte >= enunciato.size()) return true;
+            const long long restano = static_cast<long long>(enunciato.size() - scritte);
+            if (n >= 0 ? i >= n : restano <= -n) return true;
+            const Prima primaDi = fotografa();
+            p->schermo.carattere(enunciato[scritte]);
+            controlla(primaDi, 0);
+            if (p->schermo.terminato()) return false;
+        }
+        return true;
     }
 
     // set COUNTER N: the counter at N, where its own rules could bring it.
@@ -194,20 +282,55 @@ private:
         // The error window never says error 0, and one newly opened comes with an error.
         if (p->form3.caricata && p->f3.errore.testo() == p->modulo.testoOsservaErrore + testoNumero(0))
             violata("the error window says error 0");
+        // While the copy box is open, the statement on screen is the one the copy is checked
+        // against, what is left to type is what the screen says, and a copy that holds the
+        // whole statement is over.
+        if (copiaAperta(*p)) {
+            const std::u16string& enunciato = f.storia.testo();
+            if (!p->schermo.suSchermo(f.storia) || enunciato != p->modulo.testoProblema)
+                violata("the statement on screen is not the one the copy is checked against");
+            if (p->schermo.suSchermo(f.lunghezzaTesto) && f.storia.testo().starts_with(copia)) {
+                const auto mancano = primoNumero(f.lunghezzaTesto.testo());
+                const long long davvero =
+                    static_cast<long long>(contaCaratteri(enunciato)) - static_cast<long long>(contaCaratteri(copia));
+                if (mancano != davvero)
+                    violata("the screen says " + std::to_string(mancano.value_or(-1)) + " letters are left, not " +
+                            std::to_string(davvero));
+            }
+            if (!copia.empty() && copia == enunciato) violata("the whole statement is copied, yet the copy goes on");
+        }
         if (!prima.avviato) return;
         if (p->form3.caricata && !prima.erroreCaricata && p->modulo.numeroErrori <= 0)
             violata("an error window opened with no error counted");
+        // The choices of a language only grow, one a step, and stop at their top; the problem
+        // number grows by one a step, stops at its top, or starts again at 1.
+        const long long scelte = f.scelteLingua - prima.scelte;
+        if (scelte < 0 || scelte > 1 || (prima.scelte == 32767 && scelte != 0))
+            violata("the language choices went from " + std::to_string(prima.scelte) + " to " +
+                    std::to_string(f.scelteLingua));
+        if (f.numeroProblema != prima.problema && f.numeroProblema != 1 &&
+            f.numeroProblema != std::min(prima.problema + 1, 32767))
+            violata("the problem number went from " + std::to_string(prima.problema) + " to " +
+                    std::to_string(f.numeroProblema));
         // A tick of N moves the clock by exactly N seconds, until it stops at its limit.
         if (tick > 0 && orologio(f) != std::min(prima.orologio + tick, orologioMassimo))
             violata("tick " + std::to_string(tick) + " moved the clock from " + std::to_string(prima.orologio) +
                     " to " + std::to_string(orologio(f)) + " seconds");
+        // Without a tick the clock stays, or starts again at 0 (ZERO).
+        if (tick == 0 && orologio(f) != prima.orologio && orologio(f) != 0)
+            violata("the clock moved from " + std::to_string(prima.orologio) + " to " + std::to_string(orologio(f)) +
+                    " seconds with no tick");
+        // The clock on screen says the clock's time after every tick that moved it.
+        if (tick > 0 && prima.orologio < orologioMassimo &&
+            !f.oraggiornata.testo().ends_with(u"Min. " + testoNumero(f.minuti) + u"  sec. " + testoNumero(f.secondi)))
+            violata("the clock on screen does not say the clock's time");
         // The statement stays as it is while the copy box is open.
         if (prima.copiaAperta && copiaAperta(*p) && f.storia.testo() != prima.enunciato)
             violata("the statement changed while the copy box was open");
-        // Each slip judged counts one error, up to the counter's top. Only a new problem or
-        // ZERO sets the count back to 0, and both close the copy box: while it stays open
-        // the count moves by the slips exactly; otherwise it may also hold the slips since.
-        const long long sbagli = f.copia.sbagliGiudicati - prima.sbagli;
+        // Each slip counts one error, up to the counter's top. Only a new problem or ZERO
+        // sets the count back to 0, and both close the copy box: while it stays open the
+        // count moves by the slips exactly; otherwise it may also hold the slips since.
+        const long long sbagli = sbagli_;
         const long long errori = p->modulo.numeroErrori;
         const long long atteso = std::min<long long>(prima.errori + sbagli, 32767);
         const bool rimessoAZero = !(prima.copiaAperta && copiaAperta(*p)) && errori <= sbagli;
@@ -244,6 +367,8 @@ private:
     }
 
     Driver driver_;
+    Programma* sorvegliato_ = nullptr;  // the program whose copy box is watched
+    long long sbagli_ = 0;              // slips this step, as judged here
     bool copiaIniziata_ = false;
     long long tickFatti_ = 0;
 };

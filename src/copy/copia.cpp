@@ -42,7 +42,6 @@ void Form1::storia2_Change() {
     lunghezzaTesto.impostaCaption(testoMancano + u" " + copia.testoMancanti + u" " + testoCaratteri);
     copia.prefissoGiusto = primiCaratteri(modulo.testoProblema, copia.lunghezzaScritta);
     if (copia.prefissoGiusto != storia2.testo()) {
-        ++copia.sbagliGiudicati;
         modulo.testoCopiato = storia2.testo();
         incrementa(modulo.numeroErrori);
         form3_.mostra();

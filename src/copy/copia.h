@@ -15,9 +15,6 @@ struct Copia {
     std::int16_t lunghezzaScritta = 0;   // the copy's length
     std::int16_t caratteriMancanti = 0;  // negative while the copy is longer than the model
     std::u16string testoMancanti;
-    // The program's own tally of the slips judged since start-up, which nothing resets: the
-    // fuzzer holds the error count to it.
-    long long sbagliGiudicati = 0;
 };
 
 // Lengths and beginnings count characters as the child sees them: a letter outside the
