@@ -2,6 +2,9 @@
 
 #include "pagina_pdf.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <cups/cups.h>
 #include <dlfcn.h>
 
@@ -31,7 +34,14 @@ struct Cups {
     bool pronta = false;
 };
 
+std::atomic<int> chiamateSulThreadDellaFinestra{0};
+
+// Every call into the print system's library goes through here, so the thread that makes it
+// is noted: a call on the application's own thread would hold the window for as long as the
+// print system takes to answer.
 const Cups& cups() {
+    if (const QCoreApplication* app = QCoreApplication::instance(); app && QThread::currentThread() == app->thread())
+        chiamateSulThreadDellaFinestra.fetch_add(1, std::memory_order_relaxed);
     static Cups c;
     static std::once_flag una;
     std::call_once(una, [] {
@@ -77,6 +87,8 @@ bool inPausa(const cups_dest_t* dest) {
 }
 
 }  // namespace
+
+int chiamateCupsSulThreadDellaFinestra() { return chiamateSulThreadDellaFinestra.load(); }
 
 RispostaCups stampaSullaPredefinita(const std::function<void(Stampante&)>& disegna,
                                     const std::atomic<bool>& annullato) {

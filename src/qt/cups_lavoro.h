@@ -22,4 +22,8 @@ enum class RispostaCups {
 // already created is cancelled.
 RispostaCups stampaSullaPredefinita(const std::function<void(Stampante&)>& disegna, const std::atomic<bool>& annullato);
 
+// How many calls into the print system's library were made on the application's own thread
+// since start-up. The window never makes one; a class set printed without a window does.
+int chiamateCupsSulThreadDellaFinestra();
+
 }  // namespace tarsola

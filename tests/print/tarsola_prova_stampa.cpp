@@ -4,8 +4,11 @@
 // and waits until every page has ended. It writes to standard output the message boxes'
 // texts and when each came (ms from the first click), the time each click took, the
 // longest the window's thread went without turning its event loop while pages were on
-// their way (ms), and the line heights that the worksheet's layout is built on.
+// their way (ms, for the benchmark), how often it turned while a page was on its way, how
+// many calls into the print system the window's own thread made, and the line heights
+// that the worksheet's layout is built on.
 //   tarsola-prova-stampa BUTTON CLICKS DRAW...
+#include "cups_lavoro.h"
 #include "pagina_pdf.h"
 #include "programma_qt.h"
 #include "risolvi.h"
@@ -51,11 +54,12 @@ int main(int argc, char** argv) {
     // The window's thread turns its loop every few milliseconds unless something holds it.
     // The turn in which a message box comes up is not counted: building the box is the
     // answer the window gives, not a wait on the print system.
-    qint64 ultimo = 0, buco = 0;
+    qint64 ultimo = 0, buco = 0, giriInAttesa = 0;
     bool scatolaPrima = false;
     QTimer battito;
     QObject::connect(&battito, &QTimer::timeout, [&] {
         const qint64 ora = dallInizio.elapsed();
+        if (programma.applicazione().stampante().inCorso() > 0) ++giriInAttesa;
         const bool scatola = QApplication::activeModalWidget() != nullptr;
         if (scatola == scatolaPrima) buco = std::max(buco, ora - ultimo);
         scatolaPrima = scatola;
@@ -86,6 +90,8 @@ int main(int argc, char** argv) {
     coda.start();
     while (coda.elapsed() < 300) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     std::cout << "maxgap_ms=" << buco << '\n';
+    std::cout << "turns_while_printing=" << giriInAttesa << '\n';
+    std::cout << "cups_calls_on_window_thread=" << chiamateCupsSulThreadDellaFinestra() << '\n';
 
     PaginaPdf misura(paginaA4());
     for (const double punti : {10.0, 12.0, 14.0}) std::cout << "h" << punti << '=' << misura.altezzaRiga(punti) << '\n';

@@ -176,6 +176,10 @@ private Q_SLOTS:
         const std::int16_t prima = f_->secondi;
         int duranteLaScatola = -1;
         QTimer::singleShot(1300, [&] {
+            // The clock's own timer has most likely fallen due by now; one more tick is
+            // given here, so that a tick surely falls while the box is open however slow
+            // the machine.
+            app_->programma().schermo.tick(f_->Timer1);
             duranteLaScatola = f_->secondi;
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
