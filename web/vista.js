@@ -31,10 +31,27 @@
  */
 
 const FACCIA = '"Liberation Sans", Arimo, Arial, Helvetica, sans-serif';
+// A text this long cannot fit its box at any size: it keeps the layout's size and wraps, as
+// on the desktop, and is not measured at all (a long paste measured again and again would
+// hold the page for minutes).
+const PIU_LUNGO_DA_ADATTARE = 2000;
+// The most a screen reader is given of one changed text: its beginning says what changed,
+// and a long paste read whole would keep it speaking for hours.
+const ANNUNCIO_MASSIMO = 200;
 const TASTI = /** @type {Record<string, number>} */ ({
   Backspace: 0, Delete: 1, Enter: 2, Escape: 3, Tab: 4, ShiftTab: 5, Space: 6,
   ArrowLeft: 7, ArrowRight: 8, Home: 9, End: 10,
 });
+
+// A text as a screen reader is given it: whole when short, else its beginning, cut at a
+// space where there is one, and an ellipsis.
+/** @param {string} testo */
+function accorcia(testo) {
+  if (testo.length <= ANNUNCIO_MASSIMO) return testo;
+  const inizio = testo.slice(0, ANNUNCIO_MASSIMO);
+  const spazio = inizio.lastIndexOf(" ");
+  return (spazio > ANNUNCIO_MASSIMO / 2 ? inizio.slice(0, spazio) : inizio) + "…";
+}
 
 /** @param {string} nome @returns {HTMLElement} */
 function elemento(nome) {
@@ -299,7 +316,7 @@ class Vista {
       const k = s.kind;
       if (annuncia && s.onScreen && s.text !== prima.text && s.text.trim() !== "" &&
           (k === "label" || (k === "textbox" && i !== d.focus)))
-        annunci.push(s.text);
+        annunci.push(accorcia(s.text));
     }
     for (const [id, s] of Object.entries(d.windows)) {
       this.statiFinestre[Number(id)] = s;
@@ -320,7 +337,10 @@ class Vista {
   /** @param {number} i */
   mostraFinestra(i) {
     const s = this.statiFinestre[i], p = this.cornici[i];
+    const nascosto = p.hidden;
     p.hidden = !(s.shown && s.loaded);  // an unloaded window is gone, whatever it was
+    if (nascosto && !p.hidden)  // its text boxes are laid out now, and can be fitted
+      this.controlli.forEach((c, j) => { if (c.window === i && c.multiLine) this.mostraTesto(j); });
     if (p.hidden) delete p.dataset.posto;  // placed anew where the model says when it comes back
     /** @type {HTMLElement} */ (p.querySelector(".titolo")).textContent = s.caption;
     p.setAttribute("aria-label", s.caption);
@@ -393,17 +413,36 @@ class Vista {
     const caret = s.pageCaret ?? 0;
     if (document.activeElement === t && (t.selectionStart !== caret || t.selectionEnd !== caret))
       t.setSelectionRange(caret, caret);
-    // A statement longer than its box is shown smaller, so the child reads it whole.
+    // A statement longer than its box is shown smaller, so the child reads it whole. A box
+    // that is not laid out (its window hidden) is fitted when it is shown.
+    if (!(t instanceof HTMLTextAreaElement)) return;
     const chiave = testo.length + ":" + testo.slice(0, 64) + ":" + this.scala + ":" + (s.width || 0) + "x" + (s.height || 0);
-    if (t instanceof HTMLTextAreaElement && t.dataset.adattato !== chiave && !t.hidden) {
+    if (t.dataset.adattato === chiave) {
+      t.style.fontSize = t.dataset.dimensione || "";  // the size found, whatever set the layout's since
+    } else if (t.getClientRects().length > 0) {
       t.dataset.adattato = chiave;
-      let punti = this.controlli[i].font.points;
-      t.style.fontSize = this.px(punti * 20) + "px";
-      while (t.scrollHeight > t.clientHeight + 1 && punti > 6) {
-        punti -= 0.5;
-        t.style.fontSize = this.px(punti * 20) + "px";
-      }
+      this.adatta(t, this.controlli[i].font.points, testo.length);
+      t.dataset.dimensione = t.style.fontSize;
     }
+  }
+
+  // The largest size, in half points from the layout's own down to 6, at which the text
+  // fits its box: the same size as trying each in turn, found by halving, in a few layouts.
+  /** @param {HTMLTextAreaElement} t @param {number} massimo @param {number} lunghezza */
+  adatta(t, massimo, lunghezza) {
+    const metti = (/** @type {number} */ punti) => { t.style.fontSize = this.px(punti * 20) + "px"; };
+    const entra = (/** @type {number} */ punti) => { metti(punti); return t.scrollHeight <= t.clientHeight + 1; };
+    metti(massimo);
+    if (lunghezza > PIU_LUNGO_DA_ADATTARE || massimo <= 6 || entra(massimo)) return;
+    // Step k gives massimo - k/2 points; the last step, at 6 points or just below, is taken
+    // whether it fits or not.
+    let giu = 1, su = Math.max(1, Math.ceil((massimo - 6) * 2));
+    while (giu < su) {
+      const mezzo = (giu + su) >> 1;
+      if (entra(massimo - mezzo / 2)) su = mezzo;
+      else giu = mezzo + 1;
+    }
+    metti(massimo - giu / 2);
   }
 
   // The bars, crisp at any scale: the canvas has as many pixels as the screen shows.

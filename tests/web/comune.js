@@ -25,4 +25,35 @@ function servi(sito) {
 const calma = (p) => p.evaluate(() => Promise.race([window.tarsolaVista.coda || Promise.resolve(),
   new Promise((ok) => { const guarda = () => document.querySelector("dialog[open]") ? ok() : setTimeout(guarda, 10); guarda(); })]));
 
-module.exports = {servi, calma};
+// Pastes text into the box named as the browser does (a beforeinput of type insertFromPaste
+// carrying the clipboard's data, with the box focused) and resolves, once the page answers
+// again (its actions handled, a frame drawn and a task run), to the milliseconds that took.
+const incolla = (p, nome, testo) => p.evaluate(async (nome, testo) => {
+  const box = document.querySelector(`[data-nome="${nome}"]`);
+  box.focus();
+  const dati = new DataTransfer();
+  dati.setData("text/plain", testo);
+  const t0 = performance.now();
+  box.dispatchEvent(new InputEvent("beforeinput", {inputType: "insertFromPaste", dataTransfer: dati,
+    bubbles: true, cancelable: true}));
+  await (window.tarsolaVista.coda || Promise.resolve());
+  await new Promise((ok) => requestAnimationFrame(() => setTimeout(ok, 0)));
+  return performance.now() - t0;
+}, nome, testo);
+
+// Plays the worked example in Italian up to the copy, with the copy box focused and empty;
+// resolves to the statement.
+async function risolviFinoAllaCopia(p) {
+  const clicca = async (n) => { await p.click(`[data-nome="${n}"]`); await calma(p); };
+  const barre = (n) => p.evaluate((n) => parseInt(window.tarsolaVista.controlli.find((c) => c.name === n)
+    .state.accessibleName, 10), n);
+  await clicca("COMitaliano"); await clicca("Option4"); await clicca("avanzamento");
+  const a = await barre("Picture1"); await p.keyboard.type(String(a)); await calma(p);
+  const b = await barre("Picture2"); await p.keyboard.type(String(b)); await calma(p);
+  await p.keyboard.type(String(a + b)); await calma(p);
+  await clicca("controlla"); await clicca("scrivotesto");
+  await p.keyboard.press("Enter"); await calma(p);
+  return p.evaluate(() => window.tarsolaVista.controlli.find((c) => c.name === "storia").state.text.trim());
+}
+
+module.exports = {servi, calma, incolla, risolviFinoAllaCopia};

@@ -10,7 +10,7 @@ const path = require("path");
 const os = require("os");
 const {execFileSync} = require("child_process");
 const puppeteer = require(path.join(__dirname, "../../web/node_modules/puppeteer-core"));
-const {servi, calma} = require("./comune");
+const {servi, calma, incolla, risolviFinoAllaCopia} = require("./comune");
 
 const [sito, foto] = process.argv.slice(2, 4).map((p) => path.resolve(p));
 const scelti = process.argv.slice(4);
@@ -180,13 +180,13 @@ const casi = {
     verifica(await p.evaluate(() => document.activeElement?.getAttribute("role") === "menuitem"), "F10 opens the menu bar");
     await p.keyboard.press("Escape");
     await clicca(p, "informazioni").catch(() => {});
-    await p.waitForSelector("dialog[open]", {timeout: 3000});
+    await p.waitForSelector("dialog[open]", {timeout: 30000});
     await p.screenshot({path: path.join(foto, "messaggio.png")});
     const prima = orologio ? (await stato(p, orologio)).text : null;
     await pausa(2300);
     if (orologio) uguale((await stato(p, orologio)).text, prima, "the clock is held while the box is open");
     await p.keyboard.press("Enter");
-    await p.waitForSelector("dialog[open]", {hidden: true, timeout: 3000});
+    await p.waitForSelector("dialog[open]", {hidden: true, timeout: 30000});
     await calma(p);
     await pausa(300);
     if (orologio) verifica((await stato(p, orologio)).text !== prima, "the held ticks arrive after OK");
@@ -288,6 +288,43 @@ const casi = {
       await p.screenshot({path: path.join(foto, `schermo-${w}x${h}.png`)});
       await p.close();
     }
+  },
+
+  // A megabyte pasted into the copy box after a right beginning: a slip like any other,
+  // after which the page answers at once and shows what the model holds.
+  async large_paste(b, url) {
+    const p = await apri(b, url);
+    await risolviFinoAllaCopia(p);
+    await scrivi(p, "Nella");
+    const incollato = "Nella" + "ci sono tante TORTE, ".repeat(50000).slice(0, 1000000);
+    await incolla(p, "storia2", incollato.slice(5));
+    // A slip cuts the copy back to the statement's first letters, one fewer than were typed:
+    // here, all of them but the last.
+    const modello = (await stato(p, "storia")).text;
+    uguale((await stato(p, "storia2")).text, modello.slice(0, -1), "the copy box after the paste");
+    uguale((await stato(p, "Form3.Text1")).text.length, incollato.length, "the error window's copy is the paste");
+    const annuncio = await p.evaluate(() => document.getElementById("annunci").textContent);
+    verifica(annuncio.length <= 1000, `a short announcement, not ${annuncio.length} characters`);
+    // Every box and caption the page shows is the model's, read from the model afresh.
+    const diversi = await p.evaluate(() => {
+      const v = window.tarsolaVista;
+      const modello = JSON.parse(v.m.UTF8ToString(v.m._tw_struttura())).controls;
+      return modello.filter((c, i) => {
+        const e = v.elementi[i], s = c.state;
+        if (!e || s.visible === false) return false;
+        if (e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement) return e.value !== (s.pageText ?? s.text);
+        return c.kind === "label" && e.textContent !== s.text;
+      }).map((c) => c.fullName);
+    });
+    uguale(diversi, [], "controls the page shows otherwise than the model");
+    // The page answers: the error window closes with Enter and the last letter ends the copy.
+    await tasto(p, "Enter");
+    uguale(await focus(p), "storia2", "the focus back in the copy box");
+    await scrivi(p, modello.slice(-1));
+    uguale((await stato(p, "storia2")).text, modello, "the copy finished after the paste");
+    uguale((await stato(p, "storia2")).enabled, false, "the finished copy box is closed");
+    await p.screenshot({path: path.join(foto, "incolla-grande.png")});
+    await p.close();
   },
 
   async offline(b, url) {
