@@ -31,6 +31,12 @@ async function apri(browser, indirizzo, {width = 1366, height = 768, touch = fal
   await p.setViewport({width, height, hasTouch: touch, isMobile: touch});
   p.on("pageerror", (e) => { falliti++; console.log("  FAIL: page error " + e.message); });
   p.on("error", (e) => { falliti++; console.log("  FAIL: the page crashed: " + e.message); });
+  // The page runs under its content security policy: anything it refuses is a fault.
+  p.on("console", (m) => {
+    if (!/Content.Security.Policy/i.test(m.text())) return;
+    if (p.rifiutoAtteso) p.rifiutoAtteso = false;
+    else { falliti++; console.log("  FAIL: " + m.text()); }
+  });
   await p.evaluateOnNewDocument(() => { window.print = () => { window.tarsolaStampe = (window.tarsolaStampe || 0) + 1; }; });
   await p.goto(indirizzo, {waitUntil: "load"});
   await p.waitForSelector("body.pronto", {timeout: 10000});
@@ -104,6 +110,17 @@ async function problema(p, lingua, foto_, dalMenu = false) {
 const casi = {
   async languages(b, url) {
     const p = await apri(b, url);
+    // The whole problem below plays under the page's policy, which is in force: a script
+    // written into the page is refused.
+    p.rifiutoAtteso = true;
+    uguale(await p.evaluate(async () => {
+      const s = document.createElement("script");
+      s.textContent = "window.scrittoNellaPagina = true;";
+      document.head.append(s);
+      await new Promise((ok) => setTimeout(ok, 50));
+      return window.scrittoNellaPagina === true;
+    }), false, "the page's content security policy refuses a script written into the page");
+    uguale(p.rifiutoAtteso, false, "the refusal is reported");
     for (const [i, l] of lingue.entries()) {
       if (i > 0) {
         await clicca(p, "ZERO");
