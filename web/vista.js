@@ -26,7 +26,7 @@
  *   UTF8ToString: (p: number) => string,
  *   _tw_scala: (l: number, a: number) => number, _tw_avvia: (l: number, a: number) => void,
  *   _tw_struttura: () => number, _tw_cambiamenti: () => number,
- *   _tw_tick: (id: number) => number, _tw_in_gestore: () => number
+ *   _tw_tick: (id: number) => void
  * }} Modulo
  */
 
@@ -277,7 +277,7 @@ class Vista {
       if (this.ended) return;
       this.occupato = true;
       try {
-        await this.m.ccall(nome, "number", tipi || argomenti.map(() => "number"), argomenti, {async: true});
+        await this.m.ccall(nome, null, tipi || argomenti.map(() => "number"), argomenti, {async: true});
       } finally {
         this.occupato = false;
       }

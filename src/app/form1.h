@@ -163,8 +163,6 @@ public:
     void ScriviCaption();
     void paroleItaliano();
     void paroleFrancese();
-    void paroleInglese();
-    void paroleSpagnolo();
     void scelgoargomento();
 
     // Starting a problem (src/exercise/problema.cpp).

@@ -72,8 +72,6 @@ void Form1::SiSpagnolo() { caricaLingua(lingua(IdLingua::Spagnolo)); }
 
 void Form1::paroleItaliano() { caricaParole(lingua(IdLingua::Italiano)); }
 void Form1::paroleFrancese() { caricaParole(lingua(IdLingua::Francese)); }
-void Form1::paroleInglese() { caricaParole(lingua(IdLingua::Inglese)); }
-void Form1::paroleSpagnolo() { caricaParole(lingua(IdLingua::Spagnolo)); }
 
 void Form1::scelgoargomento() {
     casuale_.risemina();

@@ -107,12 +107,11 @@ class Cambiamenti : public Osservatore {
 public:
     void controlloCambiato(const Controllo& c, Proprieta) override { controlli.insert(&c); }
     void finestraCambiata(const Finestra& f) override { finestre.insert(&f); }
-    void focusCambiato() override { focus = true; }
     void terminato() override { fine = true; }
     std::set<const Controllo*> controlli;
     std::set<const Finestra*> finestre;
     std::set<const Finestra*> soloFinestre;  // changed before the structure was told: their controls are current
-    bool focus = true, fine = false;
+    bool fine = false;
 };
 
 struct Pagina {
@@ -203,13 +202,13 @@ const char* rispondi(const Json& j) {
     return pagina().risposta.c_str();
 }
 
-// One user action: refused, like every input, while a message box is open.
+// One user action, given to the screen model, which refuses it, as it refuses every input,
+// while a message box is open. Nothing is done before the program starts or after it ends.
 template <typename F>
-int azione(F&& f) {
+void azione(F&& f) {
     Pagina& p = pagina();
-    if (!p.programma || p.programma->schermo.terminato()) return 0;
+    if (!p.programma || p.programma->schermo.terminato()) return;
     f(p.programma->schermo);
-    return 1;
 }
 
 }  // namespace
@@ -303,49 +302,46 @@ EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
     c.controlli.clear();
     c.finestre.clear();
     c.soloFinestre.clear();
-    c.focus = false;
     return rispondi(j);
 }
 
-EMSCRIPTEN_KEEPALIVE int tw_click(int id) {
-    return azione([&](Schermo& s) {
+EMSCRIPTEN_KEEPALIVE void tw_click(int id) {
+    azione([&](Schermo& s) {
         if (Controllo* c = controllo(id)) s.click(*c);
     });
 }
-EMSCRIPTEN_KEEPALIVE int tw_click_finestra(int id) {
-    return azione([&](Schermo& s) {
+EMSCRIPTEN_KEEPALIVE void tw_click_finestra(int id) {
+    azione([&](Schermo& s) {
         if (Finestra* f = finestra(id)) s.clickFinestra(*f);
     });
 }
-EMSCRIPTEN_KEEPALIVE int tw_carattere(int codice) {
-    return azione([&](Schermo& s) { s.carattere(static_cast<char32_t>(codice)); });
+EMSCRIPTEN_KEEPALIVE void tw_carattere(int codice) {
+    azione([&](Schermo& s) { s.carattere(static_cast<char32_t>(codice)); });
 }
 // Backspace, Delete, Enter, Escape, Tab, Shift+Tab, Space, Left, Right, Home, End: 0 to 10.
-EMSCRIPTEN_KEEPALIVE int tw_tasto(int tasto) {
-    if (tasto < 0 || tasto > static_cast<int>(Tasto::End)) return 0;
-    return azione([&](Schermo& s) { s.tasto(static_cast<Tasto>(tasto)); });
+EMSCRIPTEN_KEEPALIVE void tw_tasto(int tasto) {
+    if (tasto < 0 || tasto > static_cast<int>(Tasto::End)) return;
+    azione([&](Schermo& s) { s.tasto(static_cast<Tasto>(tasto)); });
 }
-EMSCRIPTEN_KEEPALIVE int tw_incolla(const char* testo) {
-    return azione([&](Schermo& s) { s.incolla(utf16(testo)); });
+EMSCRIPTEN_KEEPALIVE void tw_incolla(const char* testo) {
+    azione([&](Schermo& s) { s.incolla(utf16(testo)); });
 }
 // A click inside a text box's text, at a position of the page's text.
-EMSCRIPTEN_KEEPALIVE int tw_caret(int posizione) {
-    return azione([&](Schermo& s) {
+EMSCRIPTEN_KEEPALIVE void tw_caret(int posizione) {
+    azione([&](Schermo& s) {
         const Controllo* f = s.focus();
         if (f && f->tipo == Tipo::Casella) s.caretUtente(posizioneModello(f->testo(), posizione));
     });
 }
-EMSCRIPTEN_KEEPALIVE int tw_tick(int id) {
-    return azione([&](Schermo& s) {
+EMSCRIPTEN_KEEPALIVE void tw_tick(int id) {
+    azione([&](Schermo& s) {
         if (Controllo* c = controllo(id)) s.tick(*c);
     });
 }
-EMSCRIPTEN_KEEPALIVE int tw_chiudi(int id) {
-    return azione([&](Schermo& s) {
+EMSCRIPTEN_KEEPALIVE void tw_chiudi(int id) {
+    azione([&](Schermo& s) {
         if (Finestra* f = finestra(id)) s.chiudi(*f);
     });
 }
-// Whether a handling still runs (a message box is open): the page then holds its input.
-EMSCRIPTEN_KEEPALIVE int tw_in_gestore() { return pagina().programma && pagina().programma->schermo.inGestore(); }
 
 }  // extern "C"
