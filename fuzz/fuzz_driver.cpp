@@ -27,7 +27,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,31 +91,6 @@ void scaricateComeNelLayout(const Schermo& s) {
     }
 }
 
-// The first whole number written in a caption, or nothing.
-std::optional<long long> primoNumero(std::u16string_view testo) {
-    for (std::size_t i = 0; i < testo.size(); ++i) {
-        if (testo[i] < u'0' || testo[i] > u'9') continue;
-        const bool meno = i > 0 && testo[i - 1] == u'-';
-        long long n = 0;
-        for (; i < testo.size() && testo[i] >= u'0' && testo[i] <= u'9' && n < 1'000'000; ++i)
-            n = n * 10 + (testo[i] - u'0');
-        return meno ? -n : n;
-    }
-    return std::nullopt;
-}
-
-// The last whole number written in a caption, or nothing.
-std::optional<long long> ultimoNumero(std::u16string_view testo) {
-    std::size_t fine = testo.size();
-    while (fine > 0 && (testo[fine - 1] < u'0' || testo[fine - 1] > u'9')) --fine;
-    if (fine == 0) return std::nullopt;
-    std::size_t inizio = fine;
-    while (inizio > 0 && testo[inizio - 1] >= u'0' && testo[inizio - 1] <= u'9' && fine - inizio < 7) --inizio;
-    long long n = 0;
-    for (std::size_t i = inizio; i < fine; ++i) n = n * 10 + (testo[i] - u'0');
-    return inizio > 0 && testo[inizio - 1] == u'-' ? -n : n;
-}
-
 // What a step is checked against: the state before it.
 struct Prima {
     bool avviato = false;
@@ -151,7 +125,6 @@ public:
                 tick = n;
             }
         }
-        sorveglia();
         const Prima primaDi = fotografa();
         try {
             if (!driver_.esegui(limitata.empty() ? r : limitata, prima)) return false;
@@ -204,7 +177,8 @@ private:
                         std::to_string(p->modulo.numeroErrori));
             if (!p->form3.caricata || !p->form3.mostrata) violata("a slip did not show the error window");
             const Controllo& conteggio = p->f1.erroritesto;
-            if (!p->schermo.suSchermo(conteggio) || ultimoNumero(conteggio.testo()) != p->modulo.numeroErrori)
+            if (!p->schermo.suSchermo(conteggio) ||
+                conteggio.testo() != p->f1.testoErrori + testoNumero(p->modulo.numeroErrori))
                 violata("after a slip the error count on screen is not the count");
         };
     }
@@ -289,13 +263,10 @@ private:
             const std::u16string& enunciato = f.storia.testo();
             if (!p->schermo.suSchermo(f.storia) || enunciato != p->modulo.testoProblema)
                 violata("the statement on screen is not the one the copy is checked against");
-            if (p->schermo.suSchermo(f.lunghezzaTesto) && f.storia.testo().starts_with(copia)) {
-                const auto mancano = primoNumero(f.lunghezzaTesto.testo());
-                const long long davvero =
-                    static_cast<long long>(contaCaratteri(enunciato)) - static_cast<long long>(contaCaratteri(copia));
-                if (mancano != davvero)
-                    violata("the screen says " + std::to_string(mancano.value_or(-1)) + " letters are left, not " +
-                            std::to_string(davvero));
+            if (p->schermo.suSchermo(f.lunghezzaTesto) && enunciato.starts_with(copia)) {
+                const auto davvero = static_cast<std::int16_t>(contaCaratteri(enunciato) - contaCaratteri(copia));
+                if (f.lunghezzaTesto.testo() != f.testoMancano + u" " + testoNumero(davvero) + u" " + f.testoCaratteri)
+                    violata("the letters left on screen are not " + std::to_string(davvero));
             }
             if (!copia.empty() && copia == enunciato) violata("the whole statement is copied, yet the copy goes on");
         }

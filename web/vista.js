@@ -432,8 +432,8 @@ class Vista {
   adatta(t, massimo, lunghezza) {
     const metti = (/** @type {number} */ punti) => { t.style.fontSize = this.px(punti * 20) + "px"; };
     const entra = (/** @type {number} */ punti) => { metti(punti); return t.scrollHeight <= t.clientHeight + 1; };
-    metti(massimo);
-    if (lunghezza > PIU_LUNGO_DA_ADATTARE || massimo <= 6 || entra(massimo)) return;
+    if (lunghezza > PIU_LUNGO_DA_ADATTARE || massimo <= 6) { metti(massimo); return; }
+    if (entra(massimo)) return;
     // Step k gives massimo - k/2 points; the last step, at 6 points or just below, is taken
     // whether it fits or not.
     let giu = 1, su = Math.max(1, Math.ceil((massimo - 6) * 2));

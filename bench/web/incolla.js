@@ -1,8 +1,9 @@
 // Times large pastes in the page, in headless Chromium: node bench/web/incolla.js SITE
 // For each size (10 k, 100 k and 1 M characters), a paste into the copy box after "Nella"
 // that goes wrong at once, one that starts with the rest of the statement, one made while
-// the error window of an earlier slip is still open, and one into a number box: the time from the paste to the page answering again (a frame drawn and a task
-// run), and how long the text the screen reader is given.
+// the error window of an earlier slip is still open, and one into a number box: the time
+// from the paste to the page answering again (a frame drawn and a task run), and how long
+// the text the screen reader is given.
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -28,12 +29,10 @@ const misure = (process.env.MISURE || "10000,100000,1000000").split(",").map(Num
       await p.waitForSelector("body.pronto");
       const enunciato = await risolviFinoAllaCopia(p);
       let box = "storia2", testo;
+      const clicca = async (n) => { await p.click(`[data-nome="${n}"]`); await calma(p); };
       if (tipo === "number box") {
         // A new problem's first number box, with the focus in it.
-        await p.click('[data-nome="ZERO"]'); await calma(p);
-        await p.click('[data-nome="italianosi"]'); await calma(p);
-        await p.click('[data-nome="Option4"]'); await calma(p);
-        await p.click('[data-nome="avanzamento"]'); await calma(p);
+        for (const n of ["ZERO", "italianosi", "Option4", "avanzamento"]) await clicca(n);
         box = "numeroG1";
         testo = "7".repeat(quanti);
       } else {
@@ -41,7 +40,7 @@ const misure = (process.env.MISURE || "10000,100000,1000000").split(",").map(Num
         if (tipo === "after a slip") {
           // The error window stays open behind the main window while the child goes on.
           await p.keyboard.type("#"); await calma(p);
-          await p.click('[data-nome="storia2"]'); await calma(p);
+          await clicca("storia2");
         }
         const resto = tipo === "right start" ? enunciato.slice(5) : "";
         testo = (resto + "ci sono tante TORTE, ".repeat(Math.ceil(quanti / 21))).slice(0, quanti);

@@ -4,7 +4,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const puppeteer = require(path.join(__dirname, "../../web/node_modules/puppeteer-core"));
-const {servi, calma: calmaPagina} = require("../../tests/web/comune");
+const {servi, calma: calmaPagina, risolviFinoAllaCopia} = require("../../tests/web/comune");
 
 const sito = path.resolve(process.argv[2]);
 const volte = Number(process.argv[3] || 7);
@@ -63,15 +63,7 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
     window.addEventListener("keydown", (e) => { window.inizioTasto = e.timeStamp; }, true);
   });
   const calma = () => calmaPagina(p);
-  const clicca = async (n) => { await p.click(`[data-nome="${n}"]`); await calma(); };
-  const barre = (n) => p.evaluate((n) => parseInt(window.tarsolaVista.controlli.find((c) => c.name === n).state.accessibleName, 10), n);
-  await clicca("COMitaliano"); await clicca("Option4"); await clicca("avanzamento");
-  const a = await barre("Picture1"); await p.keyboard.type(String(a)); await calma();
-  const b = await barre("Picture2"); await p.keyboard.type(String(b)); await calma();
-  await p.keyboard.type(String(a + b)); await calma();
-  await clicca("controlla"); await clicca("scrivotesto");
-  await p.keyboard.press("Enter"); await calma();
-  const enunciato = await p.evaluate(() => window.tarsolaVista.controlli.find((c) => c.name === "storia").state.text.trim());
+  const enunciato = await risolviFinoAllaCopia(p);
   await p.evaluate(() => { window.ritardi = []; });
   for (const ch of enunciato) { await p.keyboard.type(ch); await calma(); await new Promise((r) => setTimeout(r, 20)); }
   const ritardi = await p.evaluate(() => window.ritardi);

@@ -10,7 +10,7 @@ const path = require("path");
 const os = require("os");
 const {execFileSync} = require("child_process");
 const puppeteer = require(path.join(__dirname, "../../web/node_modules/puppeteer-core"));
-const {servi, calma, incolla, risolviFinoAllaCopia} = require("./comune");
+const {servi, calma, incolla} = require("./comune");
 
 const [sito, foto] = process.argv.slice(2, 4).map((p) => path.resolve(p));
 const scelti = process.argv.slice(4);
@@ -311,7 +311,7 @@ const casi = {
   // after which the page answers at once and shows what the model holds.
   async large_paste(b, url) {
     const p = await apri(b, url);
-    await risolviFinoAllaCopia(p);
+    await problema(p, lingue[0]);
     await scrivi(p, "Nella");
     const incollato = "Nella" + "ci sono tante TORTE, ".repeat(50000).slice(0, 1000000);
     await incolla(p, "storia2", incollato.slice(5));
