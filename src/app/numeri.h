@@ -71,15 +71,6 @@ std::int16_t parteIntera16(double valore);
 // Adds 1 to a 16-bit counter; at 32767 it stays there.
 void incrementa(std::int16_t& contatore);
 
-// A decimal real as the C++ library's from_chars reads it (optional '-', digits with an
-// optional point, optional exponent; also inf and nan), whatever the library: false for
-// anything else, and for a value too large or too small for a double.
-bool leggiReale(std::string_view testo, double& valore);
-
-// The shortest text that reads back as the same double, fixed or scientific, whichever is
-// shorter (fixed on a tie), as the C++ library's to_chars writes it, whatever the library.
-std::string scriviReale(double valore);
-
 // Letters to capitals, every other character unchanged.
 std::u16string maiuscolo(std::u16string_view testo);
 

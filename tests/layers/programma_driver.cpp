@@ -1,2 +1,2 @@
 // Must not compile: the program cannot see the driver.
-#include "stato.h"
+#include "driver.h"

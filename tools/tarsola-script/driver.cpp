@@ -1,6 +1,6 @@
 #include "driver.h"
 
-#include "numeri.h"
+#include "reali.h"
 
 #include "testo.h"
 

@@ -1,6 +1,6 @@
 #include "json.h"
 
-#include "numeri.h"
+#include "reali.h"
 
 #include <cmath>
 #include <cstdio>
