@@ -5,7 +5,7 @@
 #include "misura.h"
 #include "riga_di_comando.h"
 #include "serie_qt.h"
-#include "widget.h"
+#include "stile_in_scala.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

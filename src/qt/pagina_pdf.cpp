@@ -1,6 +1,6 @@
 #include "pagina_pdf.h"
 
-#include "widget.h"
+#include "conversioni_qt.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

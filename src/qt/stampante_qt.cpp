@@ -1,8 +1,8 @@
 #include "stampante_qt.h"
 
+#include "conversioni_qt.h"
 #include "pagina_pdf.h"
 #include "salva_pdf.h"
-#include "widget.h"
 
 #include <QCoreApplication>
 #include <QDir>

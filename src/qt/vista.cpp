@@ -2,36 +2,17 @@
 #include "vista.h"
 #include "vista_aiuti.h"
 
+#include "accessibilita.h"
 #include "chiusura_x11.h"
-#include "misura.h"
+#include "conversioni_qt.h"
+#include "cornice_focus.h"
+#include "finestra_con_menu.h"
 #include "tasti_tenuti.h"
-#include "testo.h"
-#include "widget.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QResizeEvent>
-#include <QScreen>
-#include <QScrollBar>
-
-#include <cmath>
-#include <functional>
-#include <limits>
-#include <tuple>
 
 namespace tarsola {
 

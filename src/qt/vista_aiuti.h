@@ -1,4 +1,4 @@
-// Helpers that the view's files share.
+// Helpers that the view's files share: colours, captions and a statement's size.
 #pragma once
 
 #include "controllo.h"

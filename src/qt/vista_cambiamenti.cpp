@@ -3,35 +3,18 @@
 #include "vista_aiuti.h"
 
 #include "chiusura_x11.h"
-#include "misura.h"
-#include "tasti_tenuti.h"
+#include "conversioni_qt.h"
 #include "testo.h"
-#include "widget.h"
 
 #include <QAccessible>
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QScrollBar>
-
-#include <cmath>
-#include <functional>
-#include <limits>
-#include <tuple>
 
 namespace tarsola {
 
@@ -47,39 +30,6 @@ std::u16string testoVisibile(const Controllo& c) {
 }
 
 }  // namespace
-
-// A tall narrow button (ZERO, HOME) shows its one-word caption one letter a line.
-QString captionPulsante(const QPushButton& b, const std::u16string& testo) {
-    const QString caption = senzaMnemonico(testo);
-    if (b.width() >= b.height() || caption.contains(u' ') || caption.size() < 2) return caption;
-    QStringList lettere;
-    for (const QChar ch : caption) lettere << QString(ch);
-    return lettere.join(u'\n');
-}
-
-// A statement longer than its box is shown in a smaller size, so the child reads it whole.
-void adattaCarattere(QPlainTextEdit& t, const Controllo& c, double pixelPerTwip) {
-    QFont f = carattereQt(c.carattere, pixelPerTwip);
-    // A text of thousands of characters cannot fit at any size: it keeps the layout's
-    // size and wraps, and measuring it again and again would only freeze the window.
-    constexpr qsizetype piuLungoDaAdattare = 2000;
-    if (t.document()->characterCount() > piuLungoDaAdattare) {
-        if (t.font() != f) t.setFont(f);
-        return;
-    }
-    const int margine = 2 * static_cast<int>(t.document()->documentMargin()) + 2;
-    const QRect area = t.contentsRect();
-    const QString testo = t.toPlainText();
-    const double inizio = f.pointSizeF();
-    const double passo = inizio / c.carattere.punti;  // a model point at this scale
-    for (double punti = inizio; punti >= 8 * passo; punti -= passo / 2) {
-        f.setPointSizeF(punti);
-        const QRect necessario =
-            QFontMetrics(f).boundingRect(QRect(0, 0, area.width() - margine, 1 << 20), Qt::TextWordWrap, testo);
-        if (necessario.height() <= area.height() - margine) break;
-    }
-    if (t.font() != f) t.setFont(f);
-}
 
 void VistaQt::sincronizza(const Controllo& c) {
     if (c.tipo == Tipo::Timer) {

@@ -3,65 +3,19 @@
 #include "vista.h"
 #include "vista_aiuti.h"
 
-#include "chiusura_x11.h"
-#include "misura.h"
-#include "tasti_tenuti.h"
-#include "testo.h"
-#include "widget.h"
+#include "conversioni_qt.h"
+#include "cornice_focus.h"
+#include "widget_premibili.h"
 
-#include <QAccessible>
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
-#include <QScreen>
-#include <QScrollBar>
 
-#include <cmath>
-#include <functional>
 #include <limits>
-#include <tuple>
 
 namespace tarsola {
-
-QColor qcolore(Colore c) { return QColor(c.r, c.g, c.b); }
-
-// A caption is shown as it stands: an ampersand is no mnemonic.
-QString senzaMnemonico(const std::u16string& testo) { return qtesto(testo).replace(u'&', QStringLiteral("&&")); }
-
-void coloraTesto(QWidget* w, const Controllo& c) {
-    QPalette tavolozza = w->palette();
-    // A text box the layout gives no colour is an editable box's colour, enabled or not.
-    const QColor base = tavolozza.color(QPalette::Active, QPalette::Base);
-    for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        if (!c.sfondo && c.tipo == Tipo::Casella) tavolozza.setColor(gruppo, QPalette::Base, base);
-        if (c.sfondo) {
-            tavolozza.setColor(gruppo, QPalette::Base, qcolore(*c.sfondo));
-            tavolozza.setColor(gruppo, QPalette::Button, qcolore(*c.sfondo));
-            tavolozza.setColor(gruppo, QPalette::Window, qcolore(*c.sfondo));
-        }
-        // A disabled box keeps its own text colour, so the statement stays readable.
-        const QColor testo = c.primoPiano ? qcolore(*c.primoPiano) : tavolozza.color(QPalette::Active, QPalette::Text);
-        tavolozza.setColor(gruppo, QPalette::Text, testo);
-        if (c.primoPiano) {
-            tavolozza.setColor(gruppo, QPalette::WindowText, testo);
-            tavolozza.setColor(gruppo, QPalette::ButtonText, testo);
-        }
-    }
-    w->setPalette(tavolozza);
-}
 
 // What a screen reader says a control is: the name the program gave it, or else its
 // caption as written (a tall button's letters one a line are still one word).

@@ -1,38 +1,20 @@
 // Input: keys, clicks, pastes and the window manager's close, each turned into the
 // model's own operation.
 #include "vista.h"
-#include "vista_aiuti.h"
 
-#include "chiusura_x11.h"
-#include "misura.h"
-#include "tasti_tenuti.h"
+#include "conversioni_qt.h"
 #include "testo.h"
-#include "widget.h"
 
-#include <QAccessible>
-#include <QAction>
-#include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
-#include <QGroupBox>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
-#include <QScrollBar>
-
-#include <cmath>
-#include <functional>
-#include <limits>
-#include <tuple>
 
 namespace tarsola {
 

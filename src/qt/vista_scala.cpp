@@ -3,36 +3,20 @@
 #include "vista.h"
 #include "vista_aiuti.h"
 
-#include "chiusura_x11.h"
+#include "conversioni_qt.h"
+#include "cornice_focus.h"
+#include "finestra_con_menu.h"
 #include "misura.h"
-#include "tasti_tenuti.h"
-#include "testo.h"
-#include "widget.h"
+#include "stile_in_scala.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QResizeEvent>
-#include <QScreen>
-#include <QScrollBar>
 
 #include <cmath>
-#include <functional>
-#include <limits>
-#include <tuple>
 
 namespace tarsola {
 

@@ -1,11 +1,13 @@
 // The real window on the offscreen platform: its widgets follow the model, and input
 // reaches the model as the model's own operations.
 #include "applicazione.h"
+#include "cornice_focus.h"
+#include "finestra_con_menu.h"
 #include "layout.h"
 #include "lingue.h"
 #include "misura.h"
 #include "risolvi.h"
-#include "widget.h"
+#include "stile_in_scala.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 // model's state is written to standard output, one "name=value" a line. Where the
 // design's origin and the info menu command land on the screen, and the pixels a twip the
 // design is drawn at, are written to standard error once the window is shown.
+#include "finestra_con_menu.h"
 #include "programma_qt.h"
 #include "testo.h"
-#include "widget.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -1,0 +1,46 @@
+#include "conversioni_qt.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tarsola {
+
+QString qtesto(const std::u16string& testo) { return QString::fromStdU16String(testo); }
+
+std::u16string testoModello(const QString& testo) { return testo.toStdU16String(); }
+
+QFont carattereQt(const Carattere& c, double pixelPerTwip) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    f.setStyleHint(QFont::SansSerif);
+    const QScreen* monitor = QGuiApplication::primaryScreen();
+    const double dpi = monitor && monitor->logicalDotsPerInchY() > 0 ? monitor->logicalDotsPerInchY() : 96;
+    f.setPointSizeF(c.punti * 20 * pixelPerTwip * 72 / dpi);
+    f.setBold(c.grassetto);
+    f.setUnderline(c.sottolineato);
+    return f;
+}
+
+QFont carattereMenu(double pixelPerTwip) { return carattereQt(Carattere{8.25, false, false}, pixelPerTwip); }
+
+QFont carattereCheEntra(QFont carattere, int altezza) {
+    const int spazio = std::max(2, altezza / 8);  // room above and below the letters
+    for (int passi = 0; passi < 40 && QFontMetrics(carattere).height() > altezza - 2 * spazio; ++passi) {
+        const qreal punti = carattere.pointSizeF() * 0.95;
+        if (punti < 4) break;
+        carattere.setPointSizeF(punti);
+    }
+    return carattere;
+}
+
+QString testoPerDocumento(const std::u16string& testo) {
+    QString s = qtesto(testo);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar(u'\r'), QChar(u'\n'));
+    return s;
+}
+
+}  // namespace tarsola
