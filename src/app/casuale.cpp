@@ -10,9 +10,13 @@ void CasualeDiSistema::risemina() {
     generatore_.seed(seme);
 }
 
-double CasualeDiSistema::prossimo() {
-    // 53 random bits scaled by 2^-53: never reaches 1.
-    return static_cast<double>(generatore_() >> 11) * 0x1.0p-53;
-}
+namespace {
+// 53 random bits scaled by 2^-53: never reaches 1.
+double reale(std::mt19937_64& generatore) { return static_cast<double>(generatore() >> 11) * 0x1.0p-53; }
+}  // namespace
+
+double CasualeDiSistema::prossimo() { return reale(generatore_); }
+
+double CasualeConSeme::prossimo() { return reale(generatore_); }
 
 }  // namespace tarsola

@@ -1,4 +1,5 @@
-// The random source: reals uniform in [0, 1), reseeded from the system clock.
+// The random sources: reals uniform in [0, 1), from the system clock, from a seed, or
+// queued by hand first.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,18 @@ class CasualeDiSistema : public FonteCasuale {
 public:
     CasualeDiSistema() { risemina(); }
     void risemina() override;
+    double prossimo() override;
+
+private:
+    std::mt19937_64 generatore_;
+};
+
+// Reals from a seed: the same seed, the same stream. Reseeding changes nothing, so a class
+// set of worksheets is one stream of draws.
+class CasualeConSeme : public FonteCasuale {
+public:
+    explicit CasualeConSeme(std::uint64_t seme) : generatore_(seme) {}
+    void risemina() override {}
     double prossimo() override;
 
 private:

@@ -2,6 +2,7 @@
 // drawing of a topic from the current list.
 #include "form1.h"
 #include "lingue.h"
+#include "maiuscolo.h"
 #include "numeri.h"
 
 namespace tarsola {

@@ -71,7 +71,4 @@ std::int16_t parteIntera16(double valore);
 // Adds 1 to a 16-bit counter; at 32767 it stays there.
 void incrementa(std::int16_t& contatore);
 
-// Letters to capitals, every other character unchanged.
-std::u16string maiuscolo(std::u16string_view testo);
-
 }  // namespace tarsola

@@ -3,12 +3,8 @@
 // It reads the program's state and changes nothing.
 #include "scheda.h"
 
-#include "form1.h"
-#include "lingue.h"
-#include "numeri.h"
+#include "maiuscolo.h"
 #include "stampante.h"
-
-#include <iterator>
 
 namespace tarsola {
 
@@ -76,44 +72,6 @@ void disegnaScheda(Stampante& s, const DatiScheda& d) {
     tabella(s, d.oggetto, d.qualitaSeconda, d.qualitaPrima);
     riquadro(s, 13, 17.5);
     for (int i = 1; i <= 10; ++i) s.linea(2, 18 + i, 18, 18 + i);
-}
-
-void Form1::stampa_Click() {
-    if (!stampante_) return;
-    DatiScheda dati{testoTitolo,         testoInTutto,          modulo.oggetto,
-                    modulo.qualitaPrima, modulo.qualitaSeconda, testoAddendi};
-    stampaConclusa(stampante_->stampaPagina([dati = std::move(dati)](Stampante& s) { disegnaScheda(s, dati); }));
-}
-
-std::u16string testoEsitoStampa(const EsitoStampa& fine, const MessaggiStampa& m) {
-    using T = EsitoStampa::Tipo;
-    using P = EsitoStampa::Perche;
-    using M = EsitoStampa::Motivo;
-    switch (fine.tipo) {
-        case T::Stampata:
-        case T::InCorso: return {};
-        case T::InPausa: return m.inPausa;
-        case T::SalvataInPdf: {
-            const Voce& testo = fine.perche == P::NonRisponde ? m.nonRisponde
-                                : fine.perche == P::Rifiutata ? m.rifiutata
-                                                              : m.senzaStampante;
-            return std::u16string(testo) + fine.file;
-        }
-        case T::NonSalvata: {
-            const Voce motivi[] = {m.discoPieno,  m.troppoGrande, m.permessoNegato,
-                                   m.soloLettura, m.nessunaCasa,  m.erroreDisco};
-            static_assert(std::size(motivi) == static_cast<std::size_t>(M::ErroreDisco) + 1);
-            return std::u16string(m.nonSalvata) + std::u16string(motivi[static_cast<int>(fine.motivo)]);
-        }
-        case T::Fallita: return m.fallita;
-    }
-    return {};
-}
-
-// Where the page went when it did not simply go to the printer, in the child's language.
-void Form1::stampaConclusa(const EsitoStampa& fine) {
-    const std::u16string testo = testoEsitoStampa(fine, *messaggiStampa_);
-    if (!testo.empty()) schermo_.mostraMessaggio(testo);
 }
 
 }  // namespace tarsola

@@ -6,8 +6,6 @@
 namespace tarsola {
 
 class Stampante;
-struct EsitoStampa;
-struct MessaggiStampa;
 
 // What the page shows, as the program held it when Print was clicked.
 struct DatiScheda {
@@ -19,9 +17,5 @@ struct DatiScheda {
 
 // Draws the page, from setting centimetres to the last ruled line; the job is not closed.
 void disegnaScheda(Stampante& s, const DatiScheda& d);
-
-// What to tell the user about where a page went, in the language of the messages; empty
-// when it simply went to the printer.
-std::u16string testoEsitoStampa(const EsitoStampa& fine, const MessaggiStampa& m);
 
 }  // namespace tarsola

@@ -21,8 +21,6 @@ public:
     std::function<void(Stampante&)> disegna;
 };
 
-const char* const pulsanteLingua[] = {"COMitaliano", "COMFRANCESE", "ComINGLESE", "ComSPAGNOLO"};
-
 void scrivi(Schermo& schermo, std::int16_t n) {
     for (const char c : std::to_string(n)) schermo.carattere(static_cast<char32_t>(c));
 }
@@ -33,15 +31,17 @@ FoglioSerie unProblema(const RichiestaSerie& r, FonteCasuale& casuale) {
     p.f1.impostaStampante(&pagina);
     p.avvia();
     Schermo& s = p.schermo;
-    Finestra& f = p.form1;
-    s.click(f[pulsanteLingua[static_cast<int>(r.lingua)]]);
-    s.click(f["Option" + std::to_string((r.livello - 6) / 2 + 2)]);
-    s.click(f["avanzamento"]);
-    scrivi(s, p.f1.numero1);
-    scrivi(s, p.f1.numero2);
-    scrivi(s, p.f1.somma);
-    s.click(f["controlla"]);
-    s.click(f["stampa"]);
+    Form1& f = p.f1;
+    Controllo* const lingue[] = {&f.COMitaliano, &f.COMFRANCESE, &f.ComINGLESE, &f.ComSPAGNOLO};
+    Controllo* const livelli[] = {&f.Option2, &f.Option3, &f.Option4, &f.Option5, &f.Option6, &f.Option7};
+    s.click(*lingue[static_cast<int>(r.lingua)]);
+    s.click(*livelli[(r.livello - 6) / 2]);
+    s.click(f.avanzamento);
+    scrivi(s, f.numero1);
+    scrivi(s, f.numero2);
+    scrivi(s, f.somma);
+    s.click(f.controlla);
+    s.click(f.stampa);
     if (!pagina.disegna) throw std::logic_error("the program printed no worksheet");
     return {p.f1.numero1,
             p.f1.numero2,

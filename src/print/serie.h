@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -29,18 +28,6 @@ struct RichiestaSerie {
 
 inline constexpr int serieMassima = 200;
 bool livelloValido(int livello);
-
-// Reals in [0, 1) from a seed: the same seed, the same set. Reseeding changes nothing, so
-// a set is one stream of draws.
-class CasualeConSeme : public FonteCasuale {
-public:
-    explicit CasualeConSeme(std::uint64_t seme) : generatore_(seme) {}
-    void risemina() override {}
-    double prossimo() override { return static_cast<double>(generatore_() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 generatore_;
-};
 
 // Plays each problem through the program as a child would (language, level, AHEAD, the
 // right numbers, CHECK, PRINT) and keeps what it drew and the page it printed. No two

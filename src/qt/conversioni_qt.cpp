@@ -1,5 +1,7 @@
 #include "conversioni_qt.h"
 
+#include "testo.h"
+
 #include <algorithm>
 
 #include <QFontMetrics>
@@ -36,11 +38,6 @@ QFont carattereCheEntra(QFont carattere, int altezza) {
     return carattere;
 }
 
-QString testoPerDocumento(const std::u16string& testo) {
-    QString s = qtesto(testo);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QChar(u'\r'), QChar(u'\n'));
-    return s;
-}
+QString testoPerDocumento(const std::u16string& testo) { return qtesto(acapoSemplici(testo)); }
 
 }  // namespace tarsola

@@ -1,9 +1,9 @@
 #include "serie_qt.h"
 
+#include "esito_stampa.h"
 #include "lingue.h"
 #include "pagina_pdf.h"
 #include "salva_pdf.h"
-#include "scheda.h"
 #include "serie.h"
 #include "stampante_qt.h"
 

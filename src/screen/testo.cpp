@@ -150,4 +150,14 @@ int posizioneModello(std::u16string_view testo, int posizione) {
     return i;
 }
 
+std::u16string acapoSemplici(std::u16string_view testo) {
+    std::u16string out;
+    out.reserve(testo.size());
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] != u'\r') out.push_back(testo[i]);
+        else if (i + 1 >= testo.size() || testo[i + 1] != u'\n') out.push_back(u'\n');
+    }
+    return out;
+}
+
 }  // namespace tarsola

@@ -32,6 +32,10 @@ int allineaCaret(std::u16string_view testo, int posizione);
 int inizioRiga(std::u16string_view testo, int posizione);
 int fineRiga(std::u16string_view testo, int posizione);
 
+// A text as a text document or a web page holds it: each line break (CR LF, or a CR
+// alone) one line feed.
+std::u16string acapoSemplici(std::u16string_view testo);
+
 // A text document shows a line break (CR LF) as one position, the model counts two:
 // the caret in the document's positions, and back.
 int posizioneDocumento(std::u16string_view testo, int caret);

@@ -155,23 +155,12 @@ Finestra* finestra(int id) {
     return id >= 0 && static_cast<std::size_t>(id) < v.size() ? v[static_cast<std::size_t>(id)].get() : nullptr;
 }
 
-// A text box's text as the page shows it: a line break is one line feed, so the caret
-// counts it once, as the model does.
-std::string testoPagina(const std::u16string& t) {
-    std::u16string out;
-    out.reserve(t.size());
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') continue;
-        out.push_back(t[i]);
-    }
-    return utf8(out);
-}
-
 Json statoControllo(const Controllo& c) {
     const Programma& p = *pagina().programma;
     Json j = controlloJson(c, p);
     if (c.tipo == Tipo::Casella) {
-        j.aggiungi("pageText", testoPagina(c.testo()));
+        // A line break is one line feed on the page, so its caret counts it once, as the model does.
+        j.aggiungi("pageText", utf8(acapoSemplici(c.testo())));
         j.aggiungi("pageCaret", posizioneDocumento(c.testo(), c.caret()));
     }
     j.aggiungi("accessibleName", utf8(c.nomeAccessibile()));

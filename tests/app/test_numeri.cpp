@@ -100,11 +100,5 @@ TEST(Contatori, SaturateAt32767) {
     EXPECT_EQ(n, 32767);
 }
 
-TEST(Maiuscolo, LettersOnly) {
-    EXPECT_EQ(maiuscolo(u" d'orange"), u" D'ORANGE");
-    EXPECT_EQ(maiuscolo(u" THE "), u" THE ");
-    EXPECT_EQ(maiuscolo(u"ñàé 1-2"), u"ÑÀÉ 1-2");
-}
-
 }  // namespace
 }  // namespace tarsola

@@ -1,6 +1,7 @@
 // The worksheet through the recording printer: where every text and line lands, in each
 // language, and that printing changes nothing but the pages printed.
 #include "casuale.h"
+#include "maiuscolo.h"
 #include "numeri.h"
 #include "programma.h"
 #include "scheda.h"

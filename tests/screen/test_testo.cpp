@@ -22,6 +22,13 @@ struct CasoPosizione {
 };
 
 // The two mappings are each other's inverse at every place the caret can stand.
+TEST(Testo, EachLineBreakIsOneLineFeedInADocument) {
+    const std::pair<std::u16string, std::u16string> casi[] = {
+        {u"", u""}, {u"a\r\nb", u"a\nb"}, {u"a\rb", u"a\nb"}, {u"\r\r\n\n", u"\n\n\n"}, {u"ab\r", u"ab\n"},
+    };
+    for (const auto& [modello, documento] : casi) EXPECT_EQ(acapoSemplici(modello), documento);
+}
+
 TEST(Testo, CaretMapsBetweenTheModelAndATextDocument) {
     const CasoPosizione casi[] = {
         {u"", 0, 0},
