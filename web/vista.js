@@ -1,47 +1,30 @@
 // The web view: mirrors the model's windows and controls into the page, generically, and
 // turns the child's clicks, taps and keys into the model's input operations. It knows no
 // window or control by name: the model says what exists, where, and what changed.
+//
+// Its modules, one role each: avvio.js starts the program and the view (its only entry from
+// the page); vista.js (here) builds the controls and mirrors the model into them; caselle.js
+// the text boxes; tastiera.js the keys and the menu bar; stampa.js the printed page;
+// misure.js the font's measures; base.js the types and elements they share. The view's
+// entry points: Vista.avvia (once, at start), Vista.azione (each user action, to the model,
+// one after the other), Vista.aggiorna (what changed, from the model, after each action and
+// tick), and from the model through avvio.js: the message box, the printed page and the
+// text measures.
 // @ts-check
-"use strict";
+import {FACCIA, elemento} from "./base.js";
+import {Caselle} from "./caselle.js";
+import {Tastiera} from "./tastiera.js";
 
-/**
- * @typedef {{points: number, bold: boolean, underline: boolean}} Carattere
- * @typedef {{kind: string, container?: string|null, text: string, visible?: boolean, onScreen?: boolean,
- *   enabled?: boolean, caret?: number, selected?: boolean, tab?: number, left?: number, top?: number,
- *   width?: number, height?: number, scale?: number[], paint?: Array<Array<number|string>>,
- *   interval?: number, accessibleName: string, canFocus: boolean, pageText?: string, pageCaret?: number}} Stato
- * @typedef {{id: number, name: string, fullName: string, window: number, container: number|null,
- *   font: Carattere, background: string|null, foreground: string|null, multiLine: boolean,
- *   centred: boolean, state: Stato}} Controllo
- * @typedef {{name: string, clientWidth: number, clientHeight: number, font: Carattere,
- *   background: string|null, foreground: string|null}} Finestra
- * @typedef {{caption: string, left: number, top: number, width: number, height: number,
- *   loaded: boolean, shown: boolean}} StatoFinestra
- * @typedef {{controls: Record<string, Stato>, windows: Record<string, StatoFinestra>, focus: number,
- *   active: number, ended: boolean}} Cambiamenti
- * @typedef {{op: string, x?: number, y?: number, size?: number, text?: string, x1?: number, y1?: number,
- *   x2?: number, y2?: number}} Operazione
- * @typedef {{
- *   ccall: (nome: string, ritorno: string|null, tipi: string[], argomenti: any[], opzioni?: {async?: boolean}) => any,
- *   UTF8ToString: (p: number) => string,
- *   _tw_scala: (l: number, a: number) => number, _tw_avvia: (l: number, a: number) => void,
- *   _tw_struttura: () => number, _tw_cambiamenti: () => number,
- *   _tw_tick: (id: number) => void
- * }} Modulo
- */
+/** @typedef {import("./base.js").Carattere} Carattere */
+/** @typedef {import("./base.js").Controllo} Controllo */
+/** @typedef {import("./base.js").Finestra} Finestra */
+/** @typedef {import("./base.js").StatoFinestra} StatoFinestra */
+/** @typedef {import("./base.js").Cambiamenti} Cambiamenti */
+/** @typedef {import("./base.js").Modulo} Modulo */
 
-const FACCIA = '"Liberation Sans", Arimo, Arial, Helvetica, sans-serif';
-// A text this long cannot fit its box at any size: it keeps the layout's size and wraps, as
-// on the desktop, and is not measured at all (a long paste measured again and again would
-// hold the page for minutes).
-const PIU_LUNGO_DA_ADATTARE = 2000;
 // The most a screen reader is given of one changed text: its beginning says what changed,
 // and a long paste read whole would keep it speaking for hours.
 const ANNUNCIO_MASSIMO = 200;
-const TASTI = /** @type {Record<string, number>} */ ({
-  Backspace: 0, Delete: 1, Enter: 2, Escape: 3, Tab: 4, ShiftTab: 5, Space: 6,
-  ArrowLeft: 7, ArrowRight: 8, Home: 9, End: 10,
-});
 
 // A text as a screen reader is given it: whole when short, else its beginning, cut at a
 // space where there is one, and an ellipsis.
@@ -53,14 +36,7 @@ function accorcia(testo) {
   return (spazio > ANNUNCIO_MASSIMO / 2 ? inizio.slice(0, spazio) : inizio) + "…";
 }
 
-/** @param {string} nome @returns {HTMLElement} */
-function elemento(nome) {
-  const e = document.getElementById(nome);
-  if (!e) throw new Error("missing element " + nome);
-  return e;
-}
-
-class Vista {
+export class Vista {
   /** @param {Modulo} modulo */
   constructor(modulo) {
     this.m = modulo;
@@ -75,8 +51,8 @@ class Vista {
     this.attiva = -1;
     this.scala = 1;          // pixels a twip
     this.occupato = false;   // a user action (and the message box it opened) is under way
-    this.inMenu = false;
-    this.altDaSolo = false;
+    this.tastiera = new Tastiera(this);
+    this.caselle = new Caselle(this);
     this.ended = false;      // the main window has closed
     /** @type {Promise<void>|null} */ this.coda = null;
     /** @type {Map<number, {inizio: number, n: number, intervallo: number, t: number}>} */
@@ -93,14 +69,15 @@ class Vista {
     const s = JSON.parse(this.m.UTF8ToString(this.m._tw_struttura()));
     this.finestre = s.windows;
     this.controlli = s.controls;
+    this.tastiera.impara(s.keys);
     this.costruisci();
     // The controls as they stand are in the structure; the changes add the windows and the
     // focus, and everything is drawn once, at the scale that fits.
     this.aggiorna(false);
     this.riscala();
     window.addEventListener("resize", () => this.riscala());
-    document.addEventListener("keydown", (e) => this.tastoGiu(e), true);
-    document.addEventListener("keyup", (e) => this.tastoSu(e), true);
+    document.addEventListener("keydown", (e) => this.tastiera.tastoGiu(e), true);
+    document.addEventListener("keyup", (e) => this.tastiera.tastoSu(e), true);
   }
 
   // The menu bar: one line of text and some room, at the design's scale but never tiny.
@@ -179,7 +156,7 @@ class Vista {
       t.setAttribute("autocorrect", "off");
       t.setAttribute("autocapitalize", "off");
       t.spellcheck = false;
-      this.casella(c, t);
+      this.caselle.collega(c, t);
       e = t;
     } else if (k === "label") {
       e = document.createElement("div");
@@ -205,7 +182,7 @@ class Vista {
       e.setAttribute("role", "menuitem");
       e.dataset.nome = c.fullName;
       e.tabIndex = -1;
-      e.addEventListener("click", () => { this.esciDalMenu(); this.azione("tw_click", [c.id]); });
+      e.addEventListener("click", () => { this.tastiera.esciDalMenu(); this.azione("tw_click", [c.id]); });
       this.menuBar.append(e);
       this.vociMenu.push(e);
       return e;
@@ -227,47 +204,6 @@ class Vista {
     }
     return e;
   }
-
-  // A text box whose text and caret the model owns: what the child types goes to the
-  // model, and the box shows what the model says.
-  /** @param {Controllo} c @param {HTMLInputElement|HTMLTextAreaElement} t */
-  casella(c, t) {
-    t.addEventListener("beforeinput", (ev) => {
-      const e = /** @type {InputEvent} */ (ev);
-      if (e.isComposing || e.inputType === "insertCompositionText") return;  // dead keys: at compositionend
-      e.preventDefault();
-      if (e.inputType === "insertText" && e.data) this.caratteri(e.data);
-      else if (e.inputType === "insertFromPaste" || e.inputType === "insertFromDrop") {
-        const dati = e.dataTransfer ? e.dataTransfer.getData("text/plain") : e.data;
-        if (dati) this.azione("tw_incolla", [dati], ["string"]);
-      } else if (e.inputType === "insertLineBreak" || e.inputType === "insertParagraph") this.tasto("Enter");
-      else if (e.inputType === "deleteContentBackward") this.tasto("Backspace");
-      else if (e.inputType === "deleteContentForward") this.tasto("Delete");
-    });
-    t.addEventListener("compositionend", (ev) => {
-      const dati = /** @type {CompositionEvent} */ (ev).data;
-      this.mostraTesto(c.id);  // what the composition left in the box goes
-      if (dati) this.caratteri(dati);
-    });
-    t.addEventListener("pointerdown", (ev) => ev.stopPropagation());
-    t.addEventListener("click", (ev) => {
-      ev.stopPropagation();
-      const posizione = t.selectionStart ?? 0;
-      this.azione("tw_click", [c.id]).then(() => this.azione("tw_caret", [posizione]));
-    });
-  }
-
-  /** @param {string} testo */
-  caratteri(testo) {
-    for (const ch of testo) {
-      const codice = /** @type {number} */ (ch.codePointAt(0));
-      if (ch === "\n") this.tasto("Enter");
-      else this.azione("tw_carattere", [codice]);
-    }
-  }
-
-  /** @param {string} nome */
-  tasto(nome) { this.azione("tw_tasto", [TASTI[nome]]); }
 
   // One user action through the model; actions are taken one after the other, and none
   // while a message box waits for OK.
@@ -340,7 +276,7 @@ class Vista {
     const nascosto = p.hidden;
     p.hidden = !(s.shown && s.loaded);  // an unloaded window is gone, whatever it was
     if (nascosto && !p.hidden)  // its text boxes are laid out now, and can be fitted
-      this.controlli.forEach((c, j) => { if (c.window === i && c.multiLine) this.mostraTesto(j); });
+      this.controlli.forEach((c, j) => { if (c.window === i && c.multiLine) this.caselle.mostraTesto(j); });
     if (p.hidden) delete p.dataset.posto;  // placed anew where the model says when it comes back
     /** @type {HTMLElement} */ (p.querySelector(".titolo")).textContent = s.caption;
     p.setAttribute("aria-label", s.caption);
@@ -388,7 +324,7 @@ class Vista {
       b.classList.toggle("verticale", lettere);
       if (lettere || s.accessibleName === "") b.setAttribute("aria-label", s.accessibleName || s.text);
     } else if (s.kind === "textbox") {
-      this.mostraTesto(i);
+      this.caselle.mostraTesto(i);
     } else if (s.kind === "label") {
       e.textContent = s.text;
     } else if (s.kind === "frame") {
@@ -401,48 +337,6 @@ class Vista {
     } else if (s.kind === "picture") {
       this.disegna(i);
     }
-  }
-
-  /** @param {number} i */
-  mostraTesto(i) {
-    const s = this.controlli[i].state;
-    const t = /** @type {HTMLInputElement|HTMLTextAreaElement} */ (this.elementi[i]);
-    const testo = s.pageText ?? s.text;
-    if (t.value !== testo) t.value = testo;
-    t.readOnly = s.enabled === false;
-    const caret = s.pageCaret ?? 0;
-    if (document.activeElement === t && (t.selectionStart !== caret || t.selectionEnd !== caret))
-      t.setSelectionRange(caret, caret);
-    // A statement longer than its box is shown smaller, so the child reads it whole. A box
-    // that is not laid out (its window hidden) is fitted when it is shown.
-    if (!(t instanceof HTMLTextAreaElement)) return;
-    const chiave = testo.length + ":" + testo.slice(0, 64) + ":" + this.scala + ":" + (s.width || 0) + "x" + (s.height || 0);
-    if (t.dataset.adattato === chiave) {
-      t.style.fontSize = t.dataset.dimensione || "";  // the size found, whatever set the layout's since
-    } else if (t.getClientRects().length > 0) {
-      t.dataset.adattato = chiave;
-      this.adatta(t, this.controlli[i].font.points, testo.length);
-      t.dataset.dimensione = t.style.fontSize;
-    }
-  }
-
-  // The largest size, in half points from the layout's own down to 6, at which the text
-  // fits its box: the same size as trying each in turn, found by halving, in a few layouts.
-  /** @param {HTMLTextAreaElement} t @param {number} massimo @param {number} lunghezza */
-  adatta(t, massimo, lunghezza) {
-    const metti = (/** @type {number} */ punti) => { t.style.fontSize = this.px(punti * 20) + "px"; };
-    const entra = (/** @type {number} */ punti) => { metti(punti); return t.scrollHeight <= t.clientHeight + 1; };
-    if (lunghezza > PIU_LUNGO_DA_ADATTARE || massimo <= 6) { metti(massimo); return; }
-    if (entra(massimo)) return;
-    // Step k gives massimo - k/2 points; the last step, at 6 points or just below, is taken
-    // whether it fits or not.
-    let giu = 1, su = Math.max(1, Math.ceil((massimo - 6) * 2));
-    while (giu < su) {
-      const mezzo = (giu + su) >> 1;
-      if (entra(massimo - mezzo / 2)) su = mezzo;
-      else giu = mezzo + 1;
-    }
-    metti(massimo - giu / 2);
   }
 
   // The bars, crisp at any scale: the canvas has as many pixels as the screen shows.
@@ -494,7 +388,7 @@ class Vista {
 
   mostraFocus() {
     const i = this.focus;
-    if (this.inMenu) return;
+    if (this.tastiera.inMenu) return;
     if (i < 0) {
       this.cornice.hidden = true;
       const a = this.attiva >= 0 ? this.aree[this.attiva] : this.schermo;
@@ -504,7 +398,7 @@ class Vista {
     }
     const e = this.elementi[i];
     if (document.activeElement !== e) e.focus({preventScroll: true});
-    if (e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement) this.mostraTesto(i);
+    if (e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement) this.caselle.mostraTesto(i);
     const r = e.getBoundingClientRect();
     const spessore = Math.max(3, this.px(40));
     const f = this.cornice;
@@ -536,174 +430,9 @@ class Vista {
     this.mostraFocus();
   }
 
-  // The keyboard: everything goes to the model, except the menu bar's own keys.
-  /** @param {KeyboardEvent} e */
-  tastoGiu(e) {
-    if (this.ended || document.querySelector("dialog[open]")) return;
-    this.altDaSolo = e.key === "Alt" && !e.repeat;
-    if (e.key === "F10") { e.preventDefault(); this.inMenu ? this.esciDalMenu() : this.entraNelMenu(); return; }
-    if (this.inMenu) { this.tastoMenu(e); return; }
-    if (e.isComposing || e.key === "Dead" || e.keyCode === 229) return;  // the composition says what it made
-    if (e.ctrlKey || e.metaKey || e.altKey) return;  // paste and the browser's own keys
-    const t = this.focus >= 0 ? this.elementi[this.focus] : null;
-    const inCasella = t instanceof HTMLInputElement || t instanceof HTMLTextAreaElement;
-    let nome = e.key;
-    if (nome === "Tab") nome = e.shiftKey ? "ShiftTab" : "Tab";
-    if (nome === " " && !inCasella) nome = "Space";
-    if (nome in TASTI) {
-      e.preventDefault();
-      this.tasto(nome);
-    } else if (e.key.length <= 2 && !inCasella && Array.from(e.key).length === 1) {
-      e.preventDefault();
-      this.caratteri(e.key);  // a character with no box: the model decides (a button takes none)
-    }
-  }
-
-  /** @param {KeyboardEvent} e */
-  tastoSu(e) {
-    if (e.key === "Alt" && this.altDaSolo) {
-      e.preventDefault();
-      this.inMenu ? this.esciDalMenu() : this.entraNelMenu();
-    }
-    this.altDaSolo = false;
-  }
-
-  entraNelMenu() {
-    const voci = this.vociMenu.filter((v) => !(/** @type {HTMLButtonElement} */ (v).disabled));
-    if (!voci.length) return;
-    this.inMenu = true;
-    this.menuBar.classList.add("attivo");
-    this.cornice.hidden = true;
-    voci[0].tabIndex = 0;
-    voci[0].focus();
-  }
-
-  esciDalMenu() {
-    if (!this.inMenu) return;
-    this.inMenu = false;
-    this.menuBar.classList.remove("attivo");
-    this.mostraFocus();
-  }
-
-  /** @param {KeyboardEvent} e */
-  tastoMenu(e) {
-    e.preventDefault();
-    const voci = this.vociMenu.filter((v) => !(/** @type {HTMLButtonElement} */ (v).disabled));
-    const qui = voci.indexOf(/** @type {HTMLElement} */ (document.activeElement));
-    if (e.key === "ArrowRight" || e.key === "ArrowLeft") {
-      const n = (qui + (e.key === "ArrowRight" ? 1 : voci.length - 1)) % voci.length;
-      voci[n].focus();
-    } else if (e.key === "Enter" || e.key === " ") {
-      if (qui >= 0) voci[qui].click();
-    } else if (e.key === "Escape") {
-      this.esciDalMenu();
-    }
-  }
-
   fine() {
     for (const o of this.orologi.values()) clearTimeout(o.t);
     document.body.classList.add("finito");
     elemento("fine").hidden = false;
   }
 }
-
-// The model's message box: modal, and the model's handling waits until OK is pressed.
-/** @param {string} testo @param {() => void} prima @returns {Promise<void>} */
-function messaggio(testo, prima) {
-  prima();
-  const d = /** @type {HTMLDialogElement} */ (elemento("messaggio"));
-  elemento("messaggio-testo").textContent = testo;
-  return new Promise((fine) => {
-    d.addEventListener("close", () => fine(), {once: true});
-    d.showModal();
-    /** @type {HTMLElement} */ (d.querySelector("button")).focus();
-  });
-}
-
-// The printed page: A4, texts and lines where the printer interface put them, in
-// centimetres from the printable area's corner, shown by the browser's print dialog.
-/** @param {string} json */
-function stampa(json) {
-  const pagina = /** @type {{ops: Operazione[]}} */ (JSON.parse(json));
-  const svg = "http://www.w3.org/2000/svg";
-  /** @type {SVGSVGElement[]} */ const fogli = [];
-  const nuovo = () => {
-    const f = document.createElementNS(svg, "svg");
-    f.setAttribute("viewBox", "0 0 200 287");  // millimetres
-    f.setAttribute("width", "200mm");
-    f.setAttribute("height", "287mm");
-    fogli.push(f);
-    return f;
-  };
-  let foglio = nuovo();
-  for (const o of pagina.ops) {
-    if (o.op === "page") {
-      foglio = nuovo();
-    } else if (o.op === "line") {
-      const l = document.createElementNS(svg, "line");
-      l.setAttribute("x1", String((o.x1 || 0) * 10));
-      l.setAttribute("y1", String((o.y1 || 0) * 10));
-      l.setAttribute("x2", String((o.x2 || 0) * 10));
-      l.setAttribute("y2", String((o.y2 || 0) * 10));
-      l.setAttribute("stroke", "black");
-      l.setAttribute("stroke-width", "0.1");
-      foglio.append(l);
-    } else if (o.text) {
-      const mm = ((o.size || 10) * 25.4) / 72;
-      const t = document.createElementNS(svg, "text");
-      t.setAttribute("x", String((o.x || 0) * 10));
-      t.setAttribute("y", String((o.y || 0) * 10 + misure.ascesa * mm));  // drawn on its baseline
-      t.setAttribute("font-size", String(mm));
-      t.setAttribute("font-family", FACCIA);
-      t.setAttribute("xml:space", "preserve");
-      t.textContent = o.text;
-      foglio.append(t);
-    }
-  }
-  const s = elemento("stampa");
-  s.replaceChildren(...fogli);
-  /** @type {any} */ (window).tarsolaUltimaPagina = pagina;
-  window.setTimeout(() => window.print(), 0);  // once the handling has ended
-}
-
-// The page face's measures, as fractions of the font size: ascent and line spacing.
-const misure = (() => {
-  const g = /** @type {CanvasRenderingContext2D} */ (document.createElement("canvas").getContext("2d"));
-  g.font = "100px " + FACCIA;
-  const m = g.measureText("Hg");
-  const prova = document.createElement("div");
-  prova.style.cssText = "position:absolute;visibility:hidden;line-height:normal;font:100px " + FACCIA;
-  prova.textContent = "Hg";
-  document.body.append(prova);
-  const riga = prova.getBoundingClientRect().height / 100;
-  prova.remove();
-  return {g, ascesa: m.fontBoundingBoxAscent / 100, riga};
-})();
-
-/** @param {string} testo @param {number} punti */
-function larghezzaTesto(testo, punti) {
-  misure.g.font = punti + "pt " + FACCIA;
-  return (misure.g.measureText(testo).width / 96) * 2.54;  // CSS pixels to centimetres
-}
-
-async function principale() {
-  performance.mark("tarsola-script");
-  /** @type {Vista|null} */ let vista = null;
-  const opzioni = {
-    tarsolaMessaggio: (/** @type {string} */ t) => messaggio(t, () => vista && vista.aggiorna(true)),
-    tarsolaLarghezzaTesto: larghezzaTesto,
-    tarsolaAltezzaRiga: (/** @type {number} */ punti) => ((misure.riga * punti) / 72) * 2.54,
-    tarsolaStampa: stampa,
-  };
-  const m = /** @type {Modulo} */ (await /** @type {any} */ (window).TarsolaModulo(opzioni));
-  performance.mark("tarsola-modulo");
-  vista = new Vista(m);
-  vista.avvia();
-  performance.mark("tarsola-vista");
-  /** @type {any} */ (window).tarsolaVista = vista;
-  document.body.classList.add("pronto");
-  requestAnimationFrame(() => performance.mark("tarsola-pronto"));  // the first frame with the program
-}
-
-principale();
-if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("./sw.js");

@@ -13,9 +13,11 @@
 #include <emscripten.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarsola {
@@ -200,6 +202,22 @@ void azione(F&& f) {
     f(p.programma->schermo);
 }
 
+// The keys the page can send, by the names the browser gives them (KeyboardEvent.key, with
+// ShiftTab for Shift+Tab), in the order of the model's Tasto: the structure lists them, and
+// the page sends a key by its place in that list.
+constexpr std::pair<Tasto, const char*> nomiTasti[] = {
+    {Tasto::Backspace, "Backspace"}, {Tasto::Delete, "Delete"},  {Tasto::Enter, "Enter"},
+    {Tasto::Escape, "Escape"},       {Tasto::Tab, "Tab"},        {Tasto::TabIndietro, "ShiftTab"},
+    {Tasto::Space, "Space"},         {Tasto::Left, "ArrowLeft"}, {Tasto::Right, "ArrowRight"},
+    {Tasto::Home, "Home"},           {Tasto::End, "End"},
+};
+static_assert(std::size(nomiTasti) == static_cast<std::size_t>(Tasto::End) + 1);
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(nomiTasti); ++i)
+        if (static_cast<std::size_t>(nomiTasti[i].first) != i) return false;
+    return true;
+}());
+
 }  // namespace
 }  // namespace tarsola
 
@@ -259,9 +277,12 @@ EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
         j.aggiungi("state", statoControllo(c));
         controlli.push_back(std::move(j));
     }
+    Json::Array tasti;
+    for (const auto& voce : nomiTasti) tasti.emplace_back(voce.second);
     Json j = Json::oggetto();
     j.aggiungi("windows", std::move(finestre));
     j.aggiungi("controls", std::move(controlli));
+    j.aggiungi("keys", std::move(tasti));
     return rispondi(j);
 }
 
@@ -307,7 +328,7 @@ EMSCRIPTEN_KEEPALIVE void tw_click_finestra(int id) {
 EMSCRIPTEN_KEEPALIVE void tw_carattere(int codice) {
     azione([&](Schermo& s) { s.carattere(static_cast<char32_t>(codice)); });
 }
-// Backspace, Delete, Enter, Escape, Tab, Shift+Tab, Space, Left, Right, Home, End: 0 to 10.
+// A key by its place in the structure's list of keys.
 EMSCRIPTEN_KEEPALIVE void tw_tasto(int tasto) {
     if (tasto < 0 || tasto > static_cast<int>(Tasto::End)) return;
     azione([&](Schermo& s) { s.tasto(static_cast<Tasto>(tasto)); });

@@ -1,0 +1,38 @@
+// What the view's modules share: the types of what the model sends, the page's font face,
+// and the page's fixed elements.
+// @ts-check
+
+/**
+ * @typedef {{points: number, bold: boolean, underline: boolean}} Carattere
+ * @typedef {{kind: string, container?: string|null, text: string, visible?: boolean, onScreen?: boolean,
+ *   enabled?: boolean, caret?: number, selected?: boolean, tab?: number, left?: number, top?: number,
+ *   width?: number, height?: number, scale?: number[], paint?: Array<Array<number|string>>,
+ *   interval?: number, accessibleName: string, canFocus: boolean, pageText?: string, pageCaret?: number}} Stato
+ * @typedef {{id: number, name: string, fullName: string, window: number, container: number|null,
+ *   font: Carattere, background: string|null, foreground: string|null, multiLine: boolean,
+ *   centred: boolean, state: Stato}} Controllo
+ * @typedef {{name: string, clientWidth: number, clientHeight: number, font: Carattere,
+ *   background: string|null, foreground: string|null}} Finestra
+ * @typedef {{caption: string, left: number, top: number, width: number, height: number,
+ *   loaded: boolean, shown: boolean}} StatoFinestra
+ * @typedef {{controls: Record<string, Stato>, windows: Record<string, StatoFinestra>, focus: number,
+ *   active: number, ended: boolean}} Cambiamenti
+ * @typedef {{op: string, x?: number, y?: number, size?: number, text?: string, x1?: number, y1?: number,
+ *   x2?: number, y2?: number}} Operazione
+ * @typedef {{
+ *   ccall: (nome: string, ritorno: string|null, tipi: string[], argomenti: any[], opzioni?: {async?: boolean}) => any,
+ *   UTF8ToString: (p: number) => string,
+ *   _tw_scala: (l: number, a: number) => number, _tw_avvia: (l: number, a: number) => void,
+ *   _tw_struttura: () => number, _tw_cambiamenti: () => number,
+ *   _tw_tick: (id: number) => void
+ * }} Modulo
+ */
+
+export const FACCIA = '"Liberation Sans", Arimo, Arial, Helvetica, sans-serif';
+
+/** @param {string} nome @returns {HTMLElement} */
+export function elemento(nome) {
+  const e = document.getElementById(nome);
+  if (!e) throw new Error("missing element " + nome);
+  return e;
+}

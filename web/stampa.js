@@ -1,0 +1,51 @@
+// @ts-check
+import {FACCIA, elemento} from "./base.js";
+import {misure} from "./misure.js";
+
+/** @typedef {import("./base.js").Operazione} Operazione */
+
+// The printed page: A4, texts and lines where the printer interface put them, in
+// centimetres from the printable area's corner, shown by the browser's print dialog.
+/** @param {string} json */
+export function stampa(json) {
+  const pagina = /** @type {{ops: Operazione[]}} */ (JSON.parse(json));
+  const svg = "http://www.w3.org/2000/svg";
+  /** @type {SVGSVGElement[]} */ const fogli = [];
+  const nuovo = () => {
+    const f = document.createElementNS(svg, "svg");
+    f.setAttribute("viewBox", "0 0 200 287");  // millimetres
+    f.setAttribute("width", "200mm");
+    f.setAttribute("height", "287mm");
+    fogli.push(f);
+    return f;
+  };
+  let foglio = nuovo();
+  for (const o of pagina.ops) {
+    if (o.op === "page") {
+      foglio = nuovo();
+    } else if (o.op === "line") {
+      const l = document.createElementNS(svg, "line");
+      l.setAttribute("x1", String((o.x1 || 0) * 10));
+      l.setAttribute("y1", String((o.y1 || 0) * 10));
+      l.setAttribute("x2", String((o.x2 || 0) * 10));
+      l.setAttribute("y2", String((o.y2 || 0) * 10));
+      l.setAttribute("stroke", "black");
+      l.setAttribute("stroke-width", "0.1");
+      foglio.append(l);
+    } else if (o.text) {
+      const mm = ((o.size || 10) * 25.4) / 72;
+      const t = document.createElementNS(svg, "text");
+      t.setAttribute("x", String((o.x || 0) * 10));
+      t.setAttribute("y", String((o.y || 0) * 10 + misure.ascesa * mm));  // drawn on its baseline
+      t.setAttribute("font-size", String(mm));
+      t.setAttribute("font-family", FACCIA);
+      t.setAttribute("xml:space", "preserve");
+      t.textContent = o.text;
+      foglio.append(t);
+    }
+  }
+  const s = elemento("stampa");
+  s.replaceChildren(...fogli);
+  /** @type {any} */ (window).tarsolaUltimaPagina = pagina;
+  window.setTimeout(() => window.print(), 0);  // once the handling has ended
+}
