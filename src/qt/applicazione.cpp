@@ -12,17 +12,12 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
 #include <cmath>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace tarsola {
 
@@ -84,22 +79,12 @@ void preparaToolkit() {
     impostaIdentita();
     QGuiApplication::setDesktopFileName(QString::fromUtf16(idApplicazione));
     QApplication::setStyle(new StileInScala(QStyleFactory::create(QStringLiteral("Fusion"))));
-    // The style keeps each button's drawn face, one image per size and state, about a
-    // megabyte and a half for the large language buttons alone; drawing a face again costs
-    // less than keeping them all.
-    QPixmapCache::setCacheLimit(64);
     // The main window's close ends the program, whatever other window is open.
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
 int eseguiFinestra(int argc, char** argv) {
     if (const auto esito = primaDellaFinestra(argc, argv)) return *esito;
-#ifdef __GLIBC__
-    // Starting allocates much that is soon freed, and the window then holds little: the
-    // heap gives what is freed back to the system at once rather than keeping a reserve.
-    mallopt(M_TOP_PAD, 0);
-    mallopt(M_TRIM_THRESHOLD, 0);
-#endif
     // The menu bar belongs to the window: no global menu service is looked for.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);

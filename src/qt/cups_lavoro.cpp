@@ -18,7 +18,9 @@ namespace tarsola {
 namespace {
 
 // The print system's library is loaded the first time a page goes out, not at start-up:
-// with the libraries it pulls in, it would slow the window's start and grow its memory.
+// with the libraries it pulls in, it would slow the window's start and grow its memory
+// (bench/startup --tunings, 1920x1080: the first complete frame 44.7 and 43.9 ms against
+// 50.5 and 47.0 ms when it is linked, the window mapped 3.5 ms sooner, 3.4 MB less).
 struct Cups {
     decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
     decltype(&::cupsFreeDests) freeDests = nullptr;
