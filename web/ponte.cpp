@@ -4,14 +4,17 @@
 // Every user action is one call that runs the model's handling to its end.
 #include "json.h"
 #include "layout.h"
+#include "lingue.h"
 #include "misura.h"
 #include "programma.h"
+#include "scheda.h"
 #include "stampante.h"
 #include "stato.h"
 #include "testo.h"
 
 #include <emscripten.h>
 
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -72,6 +75,10 @@ public:
         Json pagina = Json::oggetto();
         pagina.aggiungi("ops", std::move(ops_));
         ops_ = Json::Array{};
+        if (soloPagina_) {  // for the browser's own print: the page, and no dialog opened
+            pagina_ = pagina.scrivi();
+            return EsitoStampa::di(EsitoStampa::Tipo::Stampata);
+        }
         tw_stampa_js(pagina.scrivi().c_str());
         // The browser's print dialog is open: whether a page comes out is the user's to
         // say there, so the program claims nothing more.
@@ -79,6 +86,14 @@ public:
     }
     double altezzaRiga(double punti) const override { return tw_altezza_riga_js(punti); }
     double larghezzaStampabile() const override { return 20.0; }
+
+    // The page a drawing makes, as fine() would hand it to the print dialog.
+    std::string soloPagina(const std::function<void(Stampante&)>& disegna) {
+        soloPagina_ = true;
+        stampaPagina(disegna);
+        soloPagina_ = false;
+        return std::move(pagina_);
+    }
 
 protected:
     double scrivi(const std::u16string& testo, double x, double y) override {
@@ -97,6 +112,8 @@ protected:
 
 private:
     Json::Array ops_;
+    bool soloPagina_ = false;
+    std::string pagina_;
 };
 
 class DialoghiWeb : public Dialoghi {
@@ -218,6 +235,10 @@ static_assert([] {
     return true;
 }());
 
+// The interface's language as a page names it, in the order of IdLingua.
+constexpr const char* codiciLingua[] = {"it", "fr", "en", "es"};
+static_assert(std::size(codiciLingua) == std::tuple_size_v<decltype(lingue)>);
+
 }  // namespace
 }  // namespace tarsola
 
@@ -274,6 +295,7 @@ EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
         j.aggiungi("foreground", colore(c.primoPiano));
         j.aggiungi("multiLine", c.multiLinea);
         j.aggiungi("centred", c.centrato);
+        j.aggiungi("numeric", c.numerico);
         j.aggiungi("state", statoControllo(c));
         controlli.push_back(std::move(j));
     }
@@ -309,10 +331,21 @@ EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
     j.aggiungi("focus", idDi(s.focus()));
     j.aggiungi("active", idFinestra(s.attiva()));
     j.aggiungi("ended", s.terminato());
+    j.aggiungi("language", codiciLingua[static_cast<std::size_t>(p.programma->f1.linguaInterfaccia())]);
     c.controlli.clear();
     c.finestre.clear();
     c.soloFinestre.clear();
     return rispondi(j);
+}
+
+// The worksheet Print would put on the page now, for the browser's own print command, or
+// an empty text when Print is not there to be clicked.
+EMSCRIPTEN_KEEPALIVE const char* tw_scheda() {
+    Pagina& p = pagina();
+    p.risposta.clear();
+    if (p.programma && !p.programma->schermo.terminato() && p.programma->f1.schedaPronta())
+        p.risposta = p.stampante.soloPagina([dati = p.programma->f1.datiScheda()](Stampante& s) { disegnaScheda(s, dati); });
+    return p.risposta.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void tw_click(int id) {

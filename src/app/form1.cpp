@@ -19,6 +19,7 @@ Form1::Form1(Schermo& schermo, Finestra& f, Modulo1& m, Form3& form3, FonteCasua
       inglesesi(f["inglesesi"]), spagnolosi(f["spagnolosi"]), informazioni(f["informazioni"]), posta(f["posta"]),
       modulo(m), schermo_(schermo), form3_(form3), casuale_(casuale), info_(std::move(info)) {
     collegaGestori();
+    for (Controllo* c : {&numeroG1, &numeroG2, &totale}) c->numerico = true;
     // Italian until a language is chosen, as every text of the program.
     messaggiStampa_ = &testiItaliano.stampa;
 }

@@ -20,6 +20,8 @@ struct NomiAccessibili;
 class Form3;
 class DestinazioneStampa;
 struct EsitoStampa;
+struct DatiScheda;
+enum class IdLingua;
 struct MessaggiStampa;
 
 // Program-wide variables, read by the error window too.
@@ -202,6 +204,12 @@ public:
     // it off the window's thread) is told through stampaConclusa.
     void stampa_Click();
     void stampaConclusa(const EsitoStampa& fine);
+    // What Print would put on the page now, if Print is there to be clicked.
+    bool schedaPronta() const;
+    DatiScheda datiScheda() const;
+
+    // The language the interface speaks (Italian until one is chosen).
+    IdLingua linguaInterfaccia() const;
 
     // Counting bars (src/exercise/barre.cpp).
     void disegnaPrimaFila();

@@ -9,9 +9,13 @@ namespace tarsola {
 
 void Form1::stampa_Click() {
     if (!stampante_) return;
-    DatiScheda dati{testoTitolo,         testoInTutto,          modulo.oggetto,
-                    modulo.qualitaPrima, modulo.qualitaSeconda, testoAddendi};
-    stampaConclusa(stampante_->stampaPagina([dati = std::move(dati)](Stampante& s) { disegnaScheda(s, dati); }));
+    stampaConclusa(stampante_->stampaPagina([dati = datiScheda()](Stampante& s) { disegnaScheda(s, dati); }));
+}
+
+bool Form1::schedaPronta() const { return schermo_.suSchermo(stampa) && stampa.abilitato(); }
+
+DatiScheda Form1::datiScheda() const {
+    return {testoTitolo, testoInTutto, modulo.oggetto, modulo.qualitaPrima, modulo.qualitaSeconda, testoAddendi};
 }
 
 // Where the page went when it did not simply go to the printer, in the child's language.

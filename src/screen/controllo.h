@@ -56,6 +56,7 @@ public:
     std::optional<Colore> sfondo, primoPiano;
     bool multiLinea = false;
     bool centrato = false;
+    bool numerico = false;  // a box that holds a number: a keyboard of digits suits it
     unsigned eventiGestiti = NESSUNO;
 
     // Handlers bound by the program; a missing one raises nothing.
