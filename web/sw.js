@@ -1,11 +1,36 @@
 // Keeps every file of the site on first load, so the program starts with no network
-// afterwards. A new build has a new cache name and replaces the old cache.
+// afterwards. The build writes above this line the version and each file's digest: a new
+// build changes this file itself, which the browser checks at each start past its HTTP
+// cache, so a returning user gets the new version at the next start.
 /* global self, caches */
-importScripts("./versione.js");
 const NOME = "tarsola-" + self.TARSOLA_VERSIONE;
 
+/** @param {ArrayBuffer} dati */
+async function impronta(dati) {
+  const h = new Uint8Array(await crypto.subtle.digest("SHA-256", dati));
+  return Array.from(h, (b) => b.toString(16).padStart(2, "0")).join("");
+}
+
+// Every file fetched from the site itself, past any HTTP cache, and held against this
+// build's digest: the cache holds one version's files, whole, or nothing. A file of
+// another version (a site deployed half-way) fails the install, which the browser tries
+// again at a later start.
+async function riempi() {
+  const file = await Promise.all(Object.entries(self.TARSOLA_FILE).map(async ([nome, atteso]) => {
+    const r = await fetch(new Request(nome, {cache: "reload"}));
+    if (!r.ok) throw new Error(nome + ": " + r.status);
+    if ((await impronta(await r.clone().arrayBuffer())) !== atteso) throw new Error(nome + " is not this version's");
+    return [nome, r];
+  }));
+  const cache = await caches.open(NOME);
+  await Promise.all(file.map(([nome, r]) => cache.put(nome, r)));
+}
+
 self.addEventListener("install", (e) => {
-  e.waitUntil(caches.open(NOME).then((c) => c.addAll([...self.TARSOLA_FILE, "./versione.js"])).then(() => self.skipWaiting()));
+  e.waitUntil(riempi().then(() => self.skipWaiting(), async (errore) => {
+    await caches.delete(NOME);
+    throw errore;
+  }));
 });
 
 self.addEventListener("activate", (e) => {
@@ -15,8 +40,8 @@ self.addEventListener("activate", (e) => {
       .then(() => self.clients.claim()));
 });
 
-// The cache first: the files of one build never change.
+// The cache first, this version's only: the files of one build never change.
 self.addEventListener("fetch", (e) => {
   if (e.request.method !== "GET") return;
-  e.respondWith(caches.match(e.request, {ignoreSearch: true}).then((r) => r || fetch(e.request)));
+  e.respondWith(caches.open(NOME).then((c) => c.match(e.request, {ignoreSearch: true})).then((r) => r || fetch(e.request)));
 });

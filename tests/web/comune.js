@@ -8,14 +8,23 @@ const path = require("path");
 const tipi = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
   ".png": "image/png", ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json"};
 
-// Serves the folder; resolves to the server, its address in server.address().
-function servi(sito) {
+// Serves the folder; resolves to the server, its address in server.address(). With date,
+// it says each file's date and answers a conditional request as a plain static server
+// does (Python's, for one), which lets browsers keep the files in their HTTP cache.
+function servi(sito, {date = false} = {}) {
   const radice = path.resolve(sito);
   const s = http.createServer((rq, rs) => {
     const nome = decodeURIComponent(new URL(rq.url, "http://x").pathname);
     const file = path.join(radice, nome.endsWith("/") ? nome + "index.html" : nome);
     if (!file.startsWith(radice) || !fs.existsSync(file)) { rs.writeHead(404); rs.end(); return; }
-    rs.writeHead(200, {"Content-Type": tipi[path.extname(file)] || "application/octet-stream"});
+    const intestazioni = {"Content-Type": tipi[path.extname(file)] || "application/octet-stream"};
+    if (date) {
+      const quando = new Date(Math.floor(fs.statSync(file).mtimeMs / 1000) * 1000);
+      intestazioni["Last-Modified"] = quando.toUTCString();
+      const chiesto = rq.headers["if-modified-since"];
+      if (chiesto && new Date(chiesto) >= quando) { rs.writeHead(304, intestazioni); rs.end(); return; }
+    }
+    rs.writeHead(200, intestazioni);
     fs.createReadStream(file).pipe(rs);
   });
   return new Promise((ok) => s.listen(0, "127.0.0.1", () => ok(s)));
