@@ -22,11 +22,24 @@ function messaggio(testo, prima) {
   });
 }
 
+// A phone held upright is too narrow: the page says, in the browser's language, to turn it.
+const RUOTA = {
+  it: "Gira il telefono in orizzontale.", fr: "Tourne le téléphone à l'horizontale.",
+  en: "Turn the phone on its side.", es: "Gira el teléfono en horizontal.",
+};
+const linguaBrowser = (navigator.languages || [navigator.language]).map((l) => l.slice(0, 2).toLowerCase())
+  .find((l) => l in RUOTA) || "en";
+elemento("ruota").textContent = RUOTA[/** @type {keyof typeof RUOTA} */ (linguaBrowser)];
+elemento("ruota").lang = linguaBrowser;
+
 async function principale() {
   performance.mark("tarsola-script");
   /** @type {Vista|null} */ let vista = null;
   const opzioni = {
-    tarsolaMessaggio: (/** @type {string} */ t) => messaggio(t, () => vista && vista.aggiorna(true)),
+    tarsolaMessaggio: (/** @type {string} */ t) => {
+      if (vista) vista.sospeso = true;  // the handling waits for OK
+      return messaggio(t, () => vista && vista.aggiorna(true));
+    },
     tarsolaLarghezzaTesto: larghezzaTesto,
     tarsolaAltezzaRiga: altezzaRiga,
     tarsolaStampa: stampa,
@@ -42,4 +55,4 @@ async function principale() {
 }
 
 principale();
-if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("./sw.js");
+if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("./sw.js", {updateViaCache: "none"});

@@ -10,13 +10,13 @@
  *   interval?: number, accessibleName: string, canFocus: boolean, pageText?: string, pageCaret?: number}} Stato
  * @typedef {{id: number, name: string, fullName: string, window: number, container: number|null,
  *   font: Carattere, background: string|null, foreground: string|null, multiLine: boolean,
- *   centred: boolean, state: Stato}} Controllo
+ *   centred: boolean, numeric: boolean, state: Stato}} Controllo
  * @typedef {{name: string, clientWidth: number, clientHeight: number, font: Carattere,
  *   background: string|null, foreground: string|null}} Finestra
  * @typedef {{caption: string, left: number, top: number, width: number, height: number,
  *   loaded: boolean, shown: boolean}} StatoFinestra
  * @typedef {{controls: Record<string, Stato>, windows: Record<string, StatoFinestra>, focus: number,
- *   active: number, ended: boolean}} Cambiamenti
+ *   active: number, ended: boolean, language: string}} Cambiamenti
  * @typedef {{op: string, x?: number, y?: number, size?: number, text?: string, x1?: number, y1?: number,
  *   x2?: number, y2?: number}} Operazione
  * @typedef {{
@@ -24,7 +24,7 @@
  *   UTF8ToString: (p: number) => string,
  *   _tw_scala: (l: number, a: number) => number, _tw_avvia: (l: number, a: number) => void,
  *   _tw_struttura: () => number, _tw_cambiamenti: () => number,
- *   _tw_tick: (id: number) => void
+ *   _tw_tick: (id: number) => void, _tw_scheda: () => number
  * }} Modulo
  */
 

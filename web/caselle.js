@@ -10,9 +10,19 @@
 // hold the page for minutes).
 const PIU_LUNGO_DA_ADATTARE = 2000;
 
+// A mark a dead key puts in a composition before the letter it goes on: a grave, a
+// circumflex, a tilde, a diaeresis, an acute, a cedilla, the spacing modifiers, or a
+// combining mark.
+const SEGNO_IN_ATTESA = /^[`^~\u00a8\u00b4\u00b8\u02b9-\u02ff\u0300-\u036f]$/u;
+
+/** @typedef {{id: number, t: HTMLInputElement|HTMLTextAreaElement, prima: string, dopo: string, inviato: string}} Composizione */
+
 export class Caselle {
   /** @param {Vista} v */
-  constructor(v) { this.v = v; }
+  constructor(v) {
+    this.v = v;
+    /** @type {Composizione|null} */ this.composizione = null;  // the one under way, in its box
+  }
 
   // A text box whose text and caret the model owns: what the child types goes to the
   // model, and the box shows what the model says.
@@ -20,7 +30,7 @@ export class Caselle {
   collega(c, t) {
     t.addEventListener("beforeinput", (ev) => {
       const e = /** @type {InputEvent} */ (ev);
-      if (e.isComposing || e.inputType === "insertCompositionText") return;  // dead keys: at compositionend
+      if (e.isComposing || e.inputType === "insertCompositionText" || this.composizione?.t === t) return;
       e.preventDefault();
       if (e.inputType === "insertText" && e.data) this.v.tastiera.caratteri(e.data);
       else if (e.inputType === "insertFromPaste" || e.inputType === "insertFromDrop") {
@@ -30,10 +40,28 @@ export class Caselle {
       else if (e.inputType === "deleteContentBackward") this.v.tastiera.tasto("Backspace");
       else if (e.inputType === "deleteContentForward") this.v.tastiera.tasto("Delete");
     });
+    // A composition (an on-screen keyboard's word, an IME, a dead key) is the browser's
+    // while it lasts: the page leaves the box's text alone, and gives the model each letter
+    // as it appears in the composed text, so that it is judged at once.
+    t.addEventListener("compositionstart", () => {
+      const inizio = t.selectionStart ?? t.value.length;
+      this.composizione = {id: c.id, t, prima: t.value.slice(0, inizio),
+        dopo: t.value.slice(t.selectionEnd ?? inizio), inviato: ""};
+    });
+    t.addEventListener("input", () => {
+      const k = this.composizione;
+      if (!k || k.t !== t) return;
+      const composto = t.value.slice(k.prima.length, Math.max(k.prima.length, t.value.length - k.dopo.length));
+      this.segui(k, composto, false);
+    });
     t.addEventListener("compositionend", (ev) => {
-      const dati = /** @type {CompositionEvent} */ (ev).data;
-      this.mostraTesto(c.id);  // what the composition left in the box goes
-      if (dati) this.v.tastiera.caratteri(dati);
+      const k = this.composizione;
+      if (k && k.t === t) {
+        this.composizione = null;
+        this.segui(k, /** @type {CompositionEvent} */ (ev).data ?? "", true);
+      }
+      // The box shows the model's text again once what was given is handled.
+      Promise.resolve(this.v.coda).then(() => this.mostraTesto(c.id), () => this.mostraTesto(c.id));
     });
     t.addEventListener("pointerdown", (ev) => ev.stopPropagation());
     t.addEventListener("click", (ev) => {
@@ -43,10 +71,39 @@ export class Caselle {
     });
   }
 
+  // Brings the model up to the composed text: the letters it holds that the composition
+  // has since changed are taken back, and the new ones given. A dead key's mark at the end
+  // waits for the letter it makes, unless the composition ends with it.
+  /** @param {Composizione} k @param {string} composto @param {boolean} finita */
+  segui(k, composto, finita) {
+    const nuovo = Array.from(composto);
+    if (!finita && nuovo.length && SEGNO_IN_ATTESA.test(nuovo[nuovo.length - 1])) nuovo.pop();
+    const vecchio = Array.from(k.inviato);
+    let comune = 0;
+    while (comune < vecchio.length && comune < nuovo.length && vecchio[comune] === nuovo[comune]) ++comune;
+    if (comune === vecchio.length && comune === nuovo.length) return;
+    for (let n = vecchio.length; n > comune; --n) this.v.tastiera.tasto("Backspace");
+    this.v.tastiera.caratteri(nuovo.slice(comune).join(""));
+    k.inviato = nuovo.join("");
+    if (finita) return;
+    // A letter the model did not take (a slip undone, a wrong number cleared) ends the
+    // composition: the box shows the model's text, and the keyboard starts afresh.
+    const controlla = () => {
+      if (this.composizione !== k) return;
+      const s = this.v.controlli[k.id].state;
+      if ((s.pageText ?? s.text) === k.prima + k.inviato + k.dopo) return;
+      this.composizione = null;
+      this.mostraTesto(k.id);
+      if (document.activeElement === k.t) { k.t.blur(); k.t.focus({preventScroll: true}); }
+    };
+    Promise.resolve(this.v.coda).then(controlla, controlla);
+  }
+
   /** @param {number} i */
   mostraTesto(i) {
     const s = this.v.controlli[i].state;
     const t = /** @type {HTMLInputElement|HTMLTextAreaElement} */ (this.v.elementi[i]);
+    if (this.composizione?.t === t) return;  // the composition's until it ends
     const testo = s.pageText ?? s.text;
     if (t.value !== testo) t.value = testo;
     t.readOnly = s.enabled === false;

@@ -7,7 +7,7 @@ import {misure} from "./misure.js";
 // The printed page: A4, texts and lines where the printer interface put them, in
 // centimetres from the printable area's corner, shown by the browser's print dialog.
 /** @param {string} json */
-export function stampa(json) {
+export function disegnaPagine(json) {
   const pagina = /** @type {{ops: Operazione[]}} */ (JSON.parse(json));
   const svg = "http://www.w3.org/2000/svg";
   /** @type {SVGSVGElement[]} */ const fogli = [];
@@ -47,5 +47,11 @@ export function stampa(json) {
   const s = elemento("stampa");
   s.replaceChildren(...fogli);
   /** @type {any} */ (window).tarsolaUltimaPagina = pagina;
-  window.setTimeout(() => window.print(), 0);  // once the handling has ended
+}
+
+// The program's Print: the page, in the browser's print dialog once the handling has ended.
+/** @param {string} json */
+export function stampa(json) {
+  disegnaPagine(json);
+  window.setTimeout(() => window.print(), 0);
 }

@@ -13,6 +13,7 @@
 // @ts-check
 import {FACCIA, elemento} from "./base.js";
 import {Caselle} from "./caselle.js";
+import {disegnaPagine} from "./stampa.js";
 import {Tastiera} from "./tastiera.js";
 
 /** @typedef {import("./base.js").Carattere} Carattere */
@@ -25,6 +26,33 @@ import {Tastiera} from "./tastiera.js";
 // The most a screen reader is given of one changed text: its beginning says what changed,
 // and a long paste read whole would keep it speaking for hours.
 const ANNUNCIO_MASSIMO = 200;
+
+// The page's own names, in the interface's language: the menu bar, the close command of a
+// window's title bar, and the message box's button.
+/** @type {Record<string, {menu: string, chiudi: string, ok: string}>} */
+const NOMI_PAGINA = {
+  it: {menu: "Menu", chiudi: "Chiudi", ok: "OK"},
+  fr: {menu: "Menu", chiudi: "Fermer", ok: "OK"},
+  en: {menu: "Menu", chiudi: "Close", ok: "OK"},
+  es: {menu: "Menú", chiudi: "Cerrar", ok: "Aceptar"},
+};
+
+// Below this contrast with what is behind it a text is hard to read; where the system asks
+// for more contrast, such a text is drawn darker (the style sheet says how).
+const CONTRASTO_MINIMO = 3;
+
+/** @param {string} esadecimale "#rrggbb" @returns {number} its relative luminance */
+function luminanza(esadecimale) {
+  const n = parseInt(esadecimale.slice(1), 16);
+  const lineare = (/** @type {number} */ v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; };
+  return 0.2126 * lineare(n >> 16) + 0.7152 * lineare((n >> 8) & 255) + 0.0722 * lineare(n & 255);
+}
+
+/** @param {string} a @param {string} b */
+function contrasto(a, b) {
+  const [x, y] = [luminanza(a), luminanza(b)].sort((p, q) => q - p);
+  return (x + 0.05) / (y + 0.05);
+}
 
 // A text as a screen reader is given it: whole when short, else its beginning, cut at a
 // space where there is one, and an ellipsis.
@@ -49,12 +77,15 @@ export class Vista {
     /** @type {HTMLElement[]} */ this.vociMenu = [];
     this.focus = -1;
     this.attiva = -1;
+    this.lingua = "";        // the interface's language, as the model last said it
     this.scala = 1;          // pixels a twip
     this.occupato = false;   // a user action (and the message box it opened) is under way
     this.tastiera = new Tastiera(this);
     this.caselle = new Caselle(this);
     this.ended = false;      // the main window has closed
     /** @type {Promise<void>|null} */ this.coda = null;
+    this.inCoda = 0;         // user actions given and not yet handled to their end
+    this.sospeso = false;    // the action under way waits on a message box
     /** @type {Map<number, {inizio: number, n: number, intervallo: number, t: number}>} */
     this.orologi = new Map();
     this.menuBar = elemento("menu");
@@ -64,8 +95,9 @@ export class Vista {
   }
 
   avvia() {
-    this.scala = this.m._tw_scala(window.innerWidth, window.innerHeight - this.altezzaMenu(1 / 15));
-    this.m._tw_avvia(Math.round(window.innerWidth / this.scala), Math.round(window.innerHeight / this.scala));
+    const {larghezza, altezza, scala} = this.misura();
+    this.scala = scala;
+    this.m._tw_avvia(Math.round(larghezza / this.scala), Math.round(altezza / this.scala));
     const s = JSON.parse(this.m.UTF8ToString(this.m._tw_struttura()));
     this.finestre = s.windows;
     this.controlli = s.controls;
@@ -76,13 +108,44 @@ export class Vista {
     this.aggiorna(false);
     this.riscala();
     window.addEventListener("resize", () => this.riscala());
+    // An on-screen keyboard shrinks the visual viewport and may move it: the design is
+    // fitted to what stays visible, once a frame.
+    let chiesto = false;
+    const aspetta = () => {
+      if (chiesto) return;
+      chiesto = true;
+      requestAnimationFrame(() => { chiesto = false; this.riscala(); });
+    };
+    window.visualViewport?.addEventListener("resize", aspetta);
+    window.visualViewport?.addEventListener("scroll", aspetta);
+    // The browser's own print command prints what Print would print now, or the screen.
+    window.addEventListener("beforeprint", () => this.primaDiStampare());
+    window.addEventListener("afterprint", () => document.body.classList.remove("stampa-schermo"));
     document.addEventListener("keydown", (e) => this.tastiera.tastoGiu(e), true);
     document.addEventListener("keyup", (e) => this.tastiera.tastoSu(e), true);
+  }
+
+  // The part of the window the page is seen in: the visual viewport while an on-screen
+  // keyboard covers the rest, the whole window otherwise. A pinch zoom shrinks the visual
+  // viewport too, at a scale above 1, and then the design keeps its size.
+  visibile() {
+    const vv = window.visualViewport;
+    if (vv && Math.abs(vv.scale - 1) < 0.01 && vv.height > 0)
+      return {larghezza: Math.min(window.innerWidth, vv.width), altezza: Math.min(window.innerHeight, vv.height), sopra: vv.offsetTop};
+    return {larghezza: window.innerWidth, altezza: window.innerHeight, sopra: 0};
   }
 
   // The menu bar: one line of text and some room, at the design's scale but never tiny.
   /** @param {number} scala */
   altezzaMenu(scala) { return Math.max(24, Math.round(400 * scala)); }
+
+  // The visible area, the menu bar's height in it, and the scale at which the main
+  // window's design fits under the menu bar: the same for the same area, whatever it was.
+  misura() {
+    const v = this.visibile();
+    const menu = this.altezzaMenu(this.m._tw_scala(v.larghezza, v.altezza));
+    return {...v, menu, scala: this.m._tw_scala(v.larghezza, v.altezza - menu)};
+  }
 
   // Pixels from twips at the present scale.
   /** @param {number} t */
@@ -112,7 +175,7 @@ export class Vista {
         chiudi.className = "chiudi-finestra";
         chiudi.textContent = "\u00d7";
         chiudi.tabIndex = -1;
-        chiudi.setAttribute("aria-label", "Close");
+        chiudi.setAttribute("aria-label", NOMI_PAGINA.it.chiudi);
         chiudi.addEventListener("pointerdown", (e) => e.stopPropagation());
         chiudi.addEventListener("click", () => this.azione("tw_chiudi", [i]));
         pannello.append(chiudi);
@@ -134,14 +197,19 @@ export class Vista {
       this.statiFinestre.push({caption: "", left: 0, top: 0, width: 0, height: 0, loaded: false, shown: false});
     });
     for (const c of this.controlli) this.elementi.push(this.crea(c));
-    // The stacking order: the layout lists the top control first.
+    // The stacking order: the layout lists the top control first. The page's order, which
+    // screen readers follow, is the tab order.
     this.controlli.forEach((c, i) => {
-      const e = this.elementi[i];
-      if (c.state.kind === "menu" || c.state.kind === "timer") return;
-      e.style.zIndex = String(this.controlli.length - i);
-      const genitore = c.container !== null ? this.elementi[c.container] : this.aree[c.window];
-      genitore.append(e);
+      if (c.state.kind !== "menu" && c.state.kind !== "timer") this.elementi[i].style.zIndex = String(this.controlli.length - i);
     });
+    const ordine = this.controlli.map((_, i) => i).filter((i) => !["menu", "timer"].includes(this.controlli[i].state.kind));
+    const tab = (/** @type {number} */ i) => { const t = this.controlli[i].state.tab ?? -1; return t < 0 ? Infinity : t; };
+    ordine.sort((a, b) => tab(a) - tab(b));
+    for (const i of ordine) {
+      const c = this.controlli[i];
+      const genitore = c.container !== null ? this.elementi[c.container] : this.aree[c.window];
+      genitore.append(this.elementi[i]);
+    }
   }
 
   /** @param {Controllo} c @returns {HTMLElement} */
@@ -156,6 +224,10 @@ export class Vista {
       t.setAttribute("autocorrect", "off");
       t.setAttribute("autocapitalize", "off");
       t.spellcheck = false;
+      // The on-screen keyboard the box's content needs: digits for a number, and an Enter
+      // key that says what Enter does there.
+      if (c.numeric) t.inputMode = "numeric";
+      t.enterKeyHint = c.multiLine ? "enter" : "done";
       this.caselle.collega(c, t);
       e = t;
     } else if (k === "label") {
@@ -194,6 +266,9 @@ export class Vista {
     e.tabIndex = -1;  // Tab goes through the model
     if (c.background) e.style.background = c.background;
     if (c.foreground) e.style.color = c.foreground;
+    // Its text's colour: its own, else its window's (buttons and boxes keep the browser's).
+    const colore = c.foreground || (k === "button" || k === "textbox" ? null : this.finestre[c.window].foreground);
+    if (colore && contrasto(colore, this.sfondoDi(c)) < CONTRASTO_MINIMO) e.classList.add("poco-contrasto");
     if (c.centred) e.style.textAlign = "center";
     if (k !== "textbox") {
       e.addEventListener("pointerdown", (ev) => ev.preventDefault());  // the model moves the focus
@@ -205,21 +280,45 @@ export class Vista {
     return e;
   }
 
+  // The colour a control's text is seen on: its own background, else its frame's, else
+  // its window's.
+  /** @param {Controllo} c @returns {string} */
+  sfondoDi(c) {
+    for (let k = /** @type {Controllo|null} */ (c); k; k = k.container !== null ? this.controlli[k.container] : null)
+      if (k.background) return k.background;
+    return this.finestre[c.window].background || "#c0c0c0";
+  }
+
   // One user action through the model; actions are taken one after the other, and none
-  // while a message box waits for OK.
+  // while a message box waits for OK. With none under way, the action is handled and shown
+  // at once, within the tap or key that made it: a focus given there brings up a tablet's
+  // on-screen keyboard, which a focus given later does not.
   /** @param {string} nome @param {any[]} argomenti @param {string[]} [tipi] @returns {Promise<void>} */
   azione(nome, argomenti, tipi) {
-    const esegui = async () => {
-      if (this.ended) return;
+    const esegui = () => {
+      if (this.ended) return undefined;
       this.occupato = true;
+      this.sospeso = false;
+      /** @type {Promise<void>} */ let fatto;
       try {
-        await this.m.ccall(nome, null, tipi || argomenti.map(() => "number"), argomenti, {async: true});
-      } finally {
+        fatto = this.m.ccall(nome, null, tipi || argomenti.map(() => "number"), argomenti, {async: true});
+      } catch (e) {
         this.occupato = false;
+        throw e;
       }
-      this.aggiorna(true);
+      const fine = () => { this.occupato = false; this.aggiorna(true); };
+      if (!this.sospeso) { fine(); return undefined; }  // handled to its end already
+      return fatto.then(fine, (e) => { this.occupato = false; throw e; });
     };
-    this.coda = (this.coda || Promise.resolve()).then(esegui, esegui);
+    const finito = () => { this.inCoda -= 1; };
+    this.inCoda += 1;
+    if (this.inCoda === 1) {
+      /** @type {Promise<void>|undefined} */ let r;
+      try { r = esegui(); } catch (e) { r = Promise.reject(e); }
+      this.coda = Promise.resolve(r).finally(finito);
+    } else {
+      this.coda = /** @type {Promise<void>} */ (this.coda).then(esegui, esegui).finally(finito);
+    }
     return this.coda;
   }
 
@@ -260,6 +359,7 @@ export class Vista {
     }
     this.ended = d.ended;
     if (d.ended) { this.fine(); return; }
+    if (d.language && d.language !== this.lingua) this.parla(d.language);
     if (this.attiva !== d.active) {
       this.attiva = d.active;
       this.cornici.forEach((p, i) => p.classList.toggle("attiva", i === d.active));
@@ -270,13 +370,27 @@ export class Vista {
     if (annunci.length) this.annunci.textContent = annunci.join(". ");
   }
 
+  // The interface speaks another language: the document says so, for a screen reader's
+  // voice, and the page's own names follow.
+  /** @param {string} lingua */
+  parla(lingua) {
+    this.lingua = lingua;
+    document.documentElement.lang = lingua;
+    const nomi = NOMI_PAGINA[lingua] || NOMI_PAGINA.en;
+    this.menuBar.setAttribute("aria-label", nomi.menu);
+    for (const b of document.querySelectorAll(".chiudi-finestra")) b.setAttribute("aria-label", nomi.chiudi);
+    /** @type {HTMLElement} */ (document.querySelector("#messaggio button")).textContent = nomi.ok;
+  }
+
   /** @param {number} i */
   mostraFinestra(i) {
     const s = this.statiFinestre[i], p = this.cornici[i];
     const nascosto = p.hidden;
     p.hidden = !(s.shown && s.loaded);  // an unloaded window is gone, whatever it was
-    if (nascosto && !p.hidden)  // its text boxes are laid out now, and can be fitted
-      this.controlli.forEach((c, j) => { if (c.window === i && c.multiLine) this.caselle.mostraTesto(j); });
+    if (nascosto && !p.hidden)  // its text boxes and buttons are laid out now, and can be fitted
+      this.controlli.forEach((c, j) => {
+        if (c.window === i && (c.multiLine || c.state.kind === "button")) this.mostra(j);
+      });
     if (p.hidden) delete p.dataset.posto;  // placed anew where the model says when it comes back
     /** @type {HTMLElement} */ (p.querySelector(".titolo")).textContent = s.caption;
     p.setAttribute("aria-label", s.caption);
@@ -323,6 +437,7 @@ export class Vista {
       b.textContent = lettere ? Array.from(s.text).join("\n") : s.text;  // tall and narrow: a letter a line
       b.classList.toggle("verticale", lettere);
       if (lettere || s.accessibleName === "") b.setAttribute("aria-label", s.accessibleName || s.text);
+      this.adattaDidascalia(b, lettere);
     } else if (s.kind === "textbox") {
       this.caselle.mostraTesto(i);
     } else if (s.kind === "label") {
@@ -336,6 +451,27 @@ export class Vista {
       e.classList.toggle("scelta", !!s.selected);
     } else if (s.kind === "picture") {
       this.disegna(i);
+    }
+  }
+
+  // A caption too big for its button is drawn smaller, as on the desktop: by twentieths
+  // until its letters fit the button, with some room above and below a single line. A
+  // button that is not laid out is fitted when it is shown.
+  /** @param {HTMLButtonElement} b @param {boolean} lettere */
+  adattaDidascalia(b, lettere) {
+    if (b.hidden || b.getClientRects().length === 0) return;
+    const dentro = b.getBoundingClientRect();
+    const bordo = b.clientLeft;
+    const largo = dentro.width - 2 * bordo, alto = dentro.height - 2 * bordo;
+    const stanza = lettere ? 0 : Math.max(2, Math.floor(dentro.height / 8));
+    const testo = document.createRange();
+    testo.selectNodeContents(b);
+    let px = parseFloat(b.style.fontSize);
+    for (let passi = 0; passi < 40 && px > 5; ++passi) {
+      const r = testo.getBoundingClientRect();
+      if (r.width <= largo + 0.5 && r.height <= alto + 0.5 && (lettere || px * 1.1 <= alto - 2 * stanza + 0.5)) break;
+      px *= 0.95;
+      b.style.fontSize = px + "px";
     }
   }
 
@@ -411,8 +547,9 @@ export class Vista {
   }
 
   riscala() {
-    const menu = this.altezzaMenu(this.scala);
-    this.scala = this.m._tw_scala(window.innerWidth, window.innerHeight - menu);
+    const {sopra, menu, scala} = this.misura();
+    document.body.style.setProperty("--sopra", sopra + "px");
+    this.scala = scala;
     this.menuBar.style.height = menu + "px";
     this.menuBar.style.fontSize = Math.round(menu * 0.55) + "px";
     this.aree[0].style.width = this.px(this.finestre[0].clientWidth) + "px";
@@ -428,6 +565,18 @@ export class Vista {
     }
     this.controlli.forEach((_, i) => this.mostra(i));
     this.mostraFocus();
+  }
+
+  // Before the browser prints: the worksheet Print would print now, or else the screen as
+  // it stands, made to fit the page.
+  primaDiStampare() {
+    const scheda = this.m.UTF8ToString(this.m._tw_scheda());
+    if (scheda) { disegnaPagine(scheda); return; }
+    const r = this.schermo.getBoundingClientRect();
+    const pagina = {larghezza: (200 / 25.4) * 96, altezza: (287 / 25.4) * 96};  // the printable A4, in CSS pixels
+    const quanto = Math.min(1, pagina.larghezza / Math.max(1, r.width), pagina.altezza / Math.max(1, r.height));
+    document.body.style.setProperty("--scala-stampa", String(quanto));
+    document.body.classList.add("stampa-schermo");
   }
 
   fine() {

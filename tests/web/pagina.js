@@ -26,8 +26,26 @@ function uguale(visto, atteso, cosa) {
 }
 const pausa = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-async function apri(browser, indirizzo, {width = 1366, height = 768, touch = false} = {}) {
+// A visual viewport the test moves, as an on-screen keyboard moves a tablet's: the page
+// sees it as window.visualViewport, and tastiera(h) raises a keyboard h pixels tall (0
+// lowers it), zoom(z) pinches the page to z.
+function vistaFinta() {
+  const finta = new EventTarget();
+  Object.assign(finta, {width: innerWidth, height: innerHeight, scale: 1, offsetTop: 0, offsetLeft: 0});
+  Object.defineProperty(window, "visualViewport", {get: () => finta});
+  const muovi = (altezza, scala) => {
+    Object.assign(finta, {width: innerWidth / scala, height: altezza / scala, scale: scala});
+    finta.dispatchEvent(new Event("resize"));
+    return new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
+  };
+  window.tastiera = (h) => muovi(innerHeight - h, 1);
+  window.zoom = (z) => muovi(innerHeight, z);
+}
+
+async function apri(browser, indirizzo, {width = 1366, height = 768, touch = false, tastieraFinta = false, lingua} = {}) {
   const p = await browser.newPage();
+  if (tastieraFinta) await p.evaluateOnNewDocument(vistaFinta);
+  if (lingua) await p.evaluateOnNewDocument((l) => Object.defineProperty(navigator, "languages", {get: () => [l]}), lingua);
   await p.setViewport({width, height, hasTouch: touch, isMobile: touch});
   p.on("pageerror", (e) => { falliti++; console.log("  FAIL: page error " + e.message); });
   p.on("error", (e) => { falliti++; console.log("  FAIL: the page crashed: " + e.message); });
@@ -186,6 +204,258 @@ const casi = {
     await p.close();
   },
 
+  // An on-screen keyboard's composition in the copy box, with the clock ticking: the box
+  // keeps the composed word, the model judges each letter as it appears, a letter taken
+  // back is taken back, a slip ends the composition, and the tap that closes the error
+  // window gives the copy box the focus within that tap. Then a number box.
+  async composition(b, url) {
+    const p = await apri(b, url);
+    const cdp = await p.target().createCDPSession();
+    const enunciato = await problema(p, lingue[0]);
+    const valore = () => p.evaluate(() => document.querySelector('[data-nome="storia2"]').value);
+    await p.evaluate(() => {
+      window.fineComposizioni = 0;
+      document.querySelector('[data-nome="storia2"]').addEventListener("compositionend", () => window.fineComposizioni++);
+    });
+    const componi = async (testo) => {
+      await cdp.send("Input.imeSetComposition", {text: testo, selectionStart: testo.length, selectionEnd: testo.length});
+      await calma(p);
+    };
+    const [w1, w2] = enunciato.split(" ");
+    for (let k = 1; k <= w1.length; ++k) {
+      await componi(w1.slice(0, k));
+      uguale((await stato(p, "storia2")).text, w1.slice(0, k), `the model holds each composed letter (${k})`);
+      if (k === 2) {
+        const orologio = (await stato(p, "oraggiornata")).text;
+        await pausa(2200);
+        verifica((await stato(p, "oraggiornata")).text !== orologio, "the clock ticked meanwhile");
+        uguale(await valore(), w1.slice(0, 2), "the ticks leave the composed word in the box");
+        uguale(await p.evaluate(() => window.fineComposizioni), 0, "the composition goes on");
+        await componi(w1.slice(0, 1));
+        uguale((await stato(p, "storia2")).text, w1.slice(0, 1), "a letter taken back in the composition is taken back");
+        await componi(w1.slice(0, 2));
+      }
+    }
+    await cdp.send("Input.insertText", {text: w1});
+    await calma(p);
+    uguale((await stato(p, "storia2")).text, w1, "the committed word, once");
+    uguale(await valore(), w1, "the box shows the model's text");
+    await scrivi(p, " ");
+    // A slip in the middle of a composed word.
+    await componi(w2.slice(0, 1));
+    await componi(w2.slice(0, 1) + "#");
+    uguale(await focus(p), "Form3.chiudi", "the slip brings the error window");
+    const errori = (await stato(p, "erroritesto")).text;
+    verifica(/1\s*$/.test(errori), "one slip counted: " + errori);
+    uguale((await stato(p, "storia2")).text, w1 + " " + w2.slice(0, 1), "the slip is undone");
+    uguale(await valore(), w1 + " " + w2.slice(0, 1), "the box shows the model's text after the slip");
+    // The focus goes back to the copy box within the tap on the error window's button.
+    const nelTocco = await p.evaluate(() => new Promise((ok) => {
+      const b = document.querySelector('[data-nome="Form3.chiudi"]');
+      b.addEventListener("click", () => ok(document.activeElement?.dataset.nome ?? null), {once: true});
+      b.click();
+    }));
+    uguale(nelTocco, "storia2", "the copy box has the browser's focus within the tap");
+    await calma(p);
+    await scrivi(p, enunciato.slice(w1.length + 2));
+    uguale((await stato(p, "storia2")).text, enunciato, "the copy is whole");
+    verifica(/1\s*$/.test((await stato(p, "erroritesto")).text), "still one slip");
+    // A number box: the composed digit is judged at once; a wrong one is cleared and ends
+    // the composition.
+    await clicca(p, "altroproblema");
+    await clicca(p, "avanzamento");
+    const a = await barre(p, "Picture1");
+    uguale(await focus(p), "numeroG1", "the first box has the focus");
+    const sbagliato = String((a % 9) + 1 === a ? (a % 8) + 2 : (a % 9) + 1);
+    await componi(sbagliato);
+    uguale((await stato(p, "numeroG1")).text, "", "a wrong number is cleared at once");
+    uguale(await p.evaluate(() => document.querySelector('[data-nome="numeroG1"]').value), "", "and the box shows it");
+    for (const [k, cifra] of Array.from(String(a)).entries()) await componi(String(a).slice(0, k + 1));
+    await cdp.send("Input.insertText", {text: String(a)});
+    await calma(p);
+    uguale(await focus(p), "numeroG2", "the right number, composed, takes the child on");
+    await p.close();
+  },
+
+  // A tablet's on-screen keyboard over the lower part of the page, as iPads raise it (the
+  // visual viewport shrinks) and as Android's browsers do (the window shrinks): the
+  // statement and the copy box stay in sight. A pinch zoom keeps the design's size.
+  async keyboard(b, url) {
+    const p = await apri(b, url, {width: 1024, height: 768, touch: true, tastieraFinta: true});
+    await problema(p, lingue[0]);
+    const posto = (nome) => p.evaluate((n) => {
+      const r = document.querySelector(`[data-nome="${n}"]`).getBoundingClientRect();
+      return {alto: Math.round(r.top), basso: Math.round(r.bottom), largo: Math.round(r.width)};
+    }, nome);
+    const prima = await posto("storia2");
+    verifica(prima.basso > 768 - 330, `without the keyboard the copy box reaches ${prima.basso}, under a keyboard's top`);
+    await p.evaluate(() => window.tastiera(330));
+    for (const nome of ["storia", "storia2", "lunghezzaTesto"]) {
+      const r = await posto(nome);
+      verifica(r.alto >= 0 && r.basso <= 768 - 330, `${nome} in sight above the keyboard: ${JSON.stringify(r)}`);
+    }
+    uguale(await focus(p), "storia2", "the copy box keeps the focus");
+    await scrivi(p, "Ne");
+    uguale((await stato(p, "storia2")).text, "Ne", "typing goes on with the keyboard up");
+    await p.evaluate(() => window.tastiera(0));
+    uguale(await posto("storia2"), prima, "the keyboard down, the design as it was");
+    await p.evaluate(() => window.zoom(2));
+    uguale(await posto("storia2"), prima, "a pinch zoom does not shrink the design");
+    await p.evaluate(() => window.zoom(1));
+    // Android: the window itself shrinks (the page asks for it in its viewport tag).
+    verifica(await p.evaluate(() => /interactive-widget=resizes-content/.test(document.querySelector("meta[name=viewport]").content)),
+      "the viewport tag asks for the window to shrink under a keyboard");
+    await p.setViewport({width: 1024, height: 768 - 330, hasTouch: true, isMobile: true});
+    await p.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+    for (const nome of ["storia", "storia2"]) {
+      const r = await posto(nome);
+      verifica(r.alto >= 0 && r.basso <= 768 - 330, `${nome} in sight in the shrunk window: ${JSON.stringify(r)}`);
+    }
+    await p.screenshot({path: path.join(foto, "tastiera-su.png")});
+    // The keyboard each box needs.
+    uguale(await p.evaluate(() => ["numeroG1", "numeroG2", "totale", "storia2"].map((n) => {
+      const e = document.querySelector(`[data-nome="${n}"]`);
+      return [e.inputMode, e.enterKeyHint];
+    })), [["numeric", "done"], ["numeric", "done"], ["numeric", "done"], ["", "enter"]], "the boxes' keyboards");
+    await p.close();
+  },
+
+  // A phone: upright it says, in the browser's language, to turn it; on its side the
+  // program fills the screen. A pinch zoom is allowed.
+  async phone(b, url) {
+    const p = await apri(b, url, {width: 390, height: 844, touch: true, lingua: "fr-FR"});
+    const avviso = () => p.evaluate(() => {
+      const e = document.getElementById("ruota"), r = e.getBoundingClientRect();
+      return {visto: getComputedStyle(e).display !== "none" && r.width >= innerWidth && r.height >= innerHeight,
+        testo: e.textContent, lingua: e.lang};
+    });
+    const su = await avviso();
+    verifica(su.visto, "upright, the page asks to turn the phone");
+    uguale([su.testo, su.lingua], ["Tourne le téléphone à l'horizontale.", "fr"], "in the browser's language");
+    await p.screenshot({path: path.join(foto, "telefono-in-piedi.png")});
+    await p.setViewport({width: 844, height: 390, hasTouch: true, isMobile: true});
+    await calma(p);
+    verifica(!(await avviso()).visto, "on its side, the program itself");
+    await tocca(p, "COMitaliano");
+    await tocca(p, "Option4");
+    uguale((await stato(p, "Option4")).selected, true, "a tap chooses the level");
+    const viewport = await p.evaluate(() => document.querySelector("meta[name=viewport]").content);
+    verifica(!/user-scalable\s*=\s*(no|0)|maximum-scale/.test(viewport), "pinch zoom allowed: " + viewport);
+    await p.screenshot({path: path.join(foto, "telefono-disteso.png")});
+    await p.close();
+  },
+
+  // Every caption within its button, at several sizes, Print and the error window's
+  // button included.
+  async captions(b, url) {
+    for (const [w, h] of [[1366, 768], [1024, 768], [844, 390], [1920, 1080]]) {
+      const p = await apri(b, url, {width: w, height: h});
+      const enunciato = await problema(p, lingue[1]);
+      await scrivi(p, enunciato.slice(0, 3) + "#");
+      const tagliate = await p.evaluate(() => [...document.querySelectorAll("button.controllo")].filter((e) => {
+        if (e.getClientRects().length === 0 || !e.textContent.trim()) return false;
+        const r = e.getBoundingClientRect(), testo = document.createRange();
+        testo.selectNodeContents(e);
+        const t = testo.getBoundingClientRect();
+        return t.left < r.left || t.right > r.right || t.top < r.top || t.bottom > r.bottom;
+      }).map((e) => e.dataset.nome));
+      uguale(tagliate, [], `${w}x${h}: captions cut by their buttons`);
+      verifica(await p.evaluate(() => document.querySelector('[data-nome="stampa"]').getClientRects().length > 0), "Print is on screen");
+      if (w === 1366) await p.screenshot({path: path.join(foto, "didascalie.png")});
+      await p.close();
+    }
+  },
+
+  // Where the system asks for more contrast, the pink texts are drawn readably; by
+  // default they keep the design's colour.
+  async contrast(b, url) {
+    const p = await apri(b, url);
+    await problema(p, lingue[0]);
+    await scrivi(p, "#");
+    const colori = () => p.evaluate(() => {
+      const lum = (c) => {
+        const [r, g, b] = c.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number).map((v) => {
+          v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+      };
+      const sfondo = (e) => {
+        for (let k = e; k; k = k.parentElement) {
+          const c = getComputedStyle(k).backgroundColor;
+          if (!/rgba\(.*, 0\)|transparent/.test(c)) return c;
+        }
+        return "rgb(255, 255, 255)";
+      };
+      return ["erroritesto", "lunghezzaTesto", "riscontro", "oraggiornata"].map((n) => {
+        const e = document.querySelector(`[data-nome="${n}"]`);
+        const [x, y] = [lum(getComputedStyle(e).color), lum(sfondo(e))].sort((a, b) => b - a);
+        return {n, colore: getComputedStyle(e).color, contrasto: Math.round(((x + 0.05) / (y + 0.05)) * 100) / 100};
+      });
+    });
+    const normali = await colori();
+    verifica(normali.some((c) => c.colore === "rgb(255, 192, 255)"), "the design's pink by default: " + JSON.stringify(normali));
+    const cdp = await p.target().createCDPSession();
+    for (const richiesta of [[{name: "prefers-contrast", value: "more"}], [{name: "forced-colors", value: "active"}]]) {
+      await cdp.send("Emulation.setEmulatedMedia", {features: richiesta});
+      for (const c of await colori()) verifica(c.contrasto >= 4.5, `${richiesta[0].name}: ${JSON.stringify(c)}`);
+      await p.screenshot({path: path.join(foto, `contrasto-${richiesta[0].name}.png`)});
+    }
+    await p.close();
+  },
+
+  // The browser's own print command: the screen before the problem is solved, the
+  // worksheet of the problem on screen once it is, and never an older problem's.
+  async browser_print(b, url) {
+    const p = await apri(b, url);
+    const stampaDelBrowser = async (nome) => {
+      const pdf = path.join(foto, nome);
+      await p.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+      await p.pdf({path: pdf, preferCSSPageSize: true, printBackground: true});
+      await p.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+      return execFileSync("pdftotext", ["-layout", pdf, "-"]).toString();
+    };
+    await clicca(p, "ComINGLESE");
+    const schermo = await stampaDelBrowser("stampa-browser-schermo.pdf");
+    verifica(/\b10\b/.test(schermo) && /\b16\b/.test(schermo), "before a problem: the screen\n" + schermo);
+    const enunciato = await problema(p, lingue[2], undefined, true);
+    await scrivi(p, enunciato);
+    const scheda = await stampaDelBrowser("stampa-browser-scheda.pdf");
+    const titolo = await p.evaluate(() => {
+      const c = window.tarsolaVista.controlli.find((k) => k.name === "stampa");
+      return c.state.onScreen;
+    });
+    verifica(titolo, "Print is there");
+    const parole = enunciato.split(/[ ,.]+/).filter((x) => x.length > 3);
+    verifica(parole.filter((x) => scheda.includes(x)).length >= 2 && !/\b16\b/.test(scheda),
+      "once solved: the worksheet\n" + scheda);
+    await clicca(p, "stampa");
+    await clicca(p, "altroproblema");
+    const dopo = await stampaDelBrowser("stampa-browser-dopo.pdf");
+    verifica(!parole.every((x) => dopo.includes(x)) && /\b16\b/.test(dopo),
+      "a new problem: the screen, not the last worksheet\n" + dopo);
+    await p.close();
+  },
+
+  // Installable: the manifest's icons and the home screen icon of an iPad.
+  async install(b, url) {
+    const p = await apri(b, url);
+    const {manifest, apple} = await p.evaluate(async () => ({
+      manifest: await (await fetch("manifest.webmanifest")).json(),
+      apple: document.querySelector("link[rel=apple-touch-icon]")?.getAttribute("href"),
+    }));
+    const png = (nome) => {
+      const d = fs.readFileSync(path.join(sito, nome));
+      return d.toString("latin1", 1, 4) === "PNG" ? `${d.readUInt32BE(16)}x${d.readUInt32BE(20)}` : "not a PNG";
+    };
+    for (const icona of manifest.icons.filter((i) => i.type === "image/png"))
+      uguale(png(icona.src), icona.sizes, `${icona.src} is as big as the manifest says`);
+    for (const lato of ["192x192", "512x512"])
+      verifica(manifest.icons.some((i) => i.sizes === lato && (i.purpose || "any").includes("any")), `a ${lato} icon`);
+    verifica(manifest.icons.some((i) => (i.purpose || "").includes("maskable")), "a maskable icon");
+    verifica(!!apple && png(apple) === "180x180", "an apple-touch-icon of 180 pixels: " + apple);
+    await p.close();
+  },
+
   async message_box(b, url) {
     const p = await apri(b, url);
     await clicca(p, "COMitaliano");
@@ -267,9 +537,16 @@ const casi = {
       voci = nodes.filter((n) => !n.ignored).map((n) => ({ruolo: n.role?.value, nome: n.name?.value}));
     };
     const ha = (ruolo, re) => voci.some((v) => v.ruolo === ruolo && re.test(v.nome || ""));
+    // Read in the order of the screen: the languages from the top, the levels upwards.
+    await leggi();
+    uguale(voci.filter((v) => v.ruolo === "button" && /^(ITALIANO|FRANCAIS|ENGLISH|ESPA.*OL)$/.test(v.nome)).map((v) => v.nome),
+      ["ITALIANO", "FRANCAIS", "ENGLISH", "ESPAGÑOL"], "the language buttons in the order of the screen");
+    uguale(await p.evaluate(() => document.documentElement.lang), "it", "the document speaks Italian at first");
     await clicca(p, "ComINGLESE");
+    uguale(await p.evaluate(() => document.documentElement.lang), "en", "then the language chosen");
     await leggi();
     verifica(ha("radio", /^10$/), "the level options are radio buttons: " + JSON.stringify(voci.filter((v) => v.ruolo === "radio")));
+    uguale(voci.filter((v) => v.ruolo === "radio").map((v) => v.nome), ["6", "8", "10", "12", "14", "16"], "the levels upwards");
     await clicca(p, "Option4");
     await clicca(p, "avanzamento");
     await leggi();
@@ -277,11 +554,15 @@ const casi = {
     verifica(ha("menuitem", /^English$/), "the menu commands");
     verifica(ha("textbox", /.*/), "the boxes");
     verifica(ha("button", /.+/), "the buttons");
+    verifica(ha("menubar", /^Menu$/), "the menu bar's name in English");
     await clicca(p, "ZERO");
     await clicca(p, "spagnolosi");
     const dopo = (await cdp.send("Accessibility.getFullAXTree")).nodes.filter((n) => n.role?.value === "image")
       .map((n) => n.name?.value);
     verifica(dopo.length > 0 && dopo.every((n) => !/bars?$/.test(n || "")), "the pictures' names follow the language: " + dopo);
+    uguale(await p.evaluate(() => [document.documentElement.lang, document.getElementById("menu").getAttribute("aria-label"),
+      document.querySelector(".chiudi-finestra").getAttribute("aria-label"), document.querySelector("#messaggio button").textContent]),
+    ["es", "Menú", "Cerrar", "Aceptar"], "in Spanish: the document, the menu bar, the close command and OK");
     await p.close();
   },
 
@@ -342,6 +623,70 @@ const casi = {
     uguale((await stato(p, "storia2")).enabled, false, "the finished copy box is closed");
     await p.screenshot({path: path.join(foto, "incolla-grande.png")});
     await p.close();
+  },
+
+  // A new version deployed over an old one, the files 30 days old and served with their
+  // dates by a plain static server: a returning user runs it within two starts, and the
+  // offline cache then holds the new version's files, every one.
+  async update(b) {
+    const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "tarsola-sito-"));
+    fs.cpSync(sito, cartella, {recursive: true});
+    const invecchia = () => {
+      const mese = (Date.now() - 30 * 24 * 3600 * 1000) / 1000;
+      for (const f of fs.readdirSync(cartella)) fs.utimesSync(path.join(cartella, f), mese, mese);
+    };
+    invecchia();
+    const server = await servi(cartella, {date: true});
+    try {
+      const indirizzo = `http://127.0.0.1:${server.address().port}/`;
+      const p = await apri(b, indirizzo);
+      await p.evaluate(() => navigator.serviceWorker.ready);
+      await p.reload({waitUntil: "load"});
+      await p.waitForSelector("body.pronto");
+      verifica(await p.evaluate(() => !!navigator.serviceWorker.controller), "the first version runs from its cache");
+      // The new version: one script changed, and the worker written again by the build's step.
+      fs.appendFileSync(path.join(cartella, "avvio.js"), "\nwindow.tarsolaNuovaVersione = true;\n");
+      execFileSync("cmake", [`-DSITO=${cartella}`, `-DMODELLO=${path.join(__dirname, "../../web/sw.js")}`,
+        "-P", path.join(__dirname, "../../web/versione.cmake")]);
+      invecchia();
+      const vecchia = await p.evaluate(async () => (await caches.keys()).join());
+      let avvio = 0;
+      for (avvio = 1; avvio <= 2; ++avvio) {
+        await p.reload({waitUntil: "load"});
+        await p.waitForSelector("body.pronto");
+        if (await p.evaluate(() => window.tarsolaNuovaVersione === true)) break;
+        // The user plays on: meanwhile the browser finds the new worker, which fetches the
+        // new files and takes over.
+        await p.evaluate(async (vecchia) => {
+          for (let i = 0; i < 150 && (await caches.keys()).join() === vecchia; ++i) await new Promise((ok) => setTimeout(ok, 100));
+        }, vecchia);
+      }
+      verifica(avvio <= 2, "the new version runs at the first or second start after it is deployed");
+      if (avvio <= 2) console.log(`  the new version ran at start ${avvio}`);
+      // The offline cache: one, and every file in it the new version's.
+      const tenuti = await p.evaluate(async () => {
+        const nomi = (await caches.keys()).filter((n) => n.startsWith("tarsola-"));
+        const out = {nomi, file: {}};
+        for (const n of nomi) {
+          const c = await caches.open(n);
+          for (const r of await c.keys()) {
+            const dati = await (await c.match(r)).arrayBuffer();
+            const h = new Uint8Array(await crypto.subtle.digest("SHA-256", dati));
+            out.file[new URL(r.url).pathname] = Array.from(h, (x) => x.toString(16).padStart(2, "0")).join("");
+          }
+        }
+        return out;
+      });
+      uguale(tenuti.nomi.length, 1, "one offline cache");
+      const sha = (f) => require("crypto").createHash("sha256").update(fs.readFileSync(path.join(cartella, f))).digest("hex");
+      const diversi = Object.entries(tenuti.file).filter(([n, h]) => h !== sha(n === "/" ? "index.html" : n.slice(1))).map(([n]) => n);
+      uguale(diversi, [], "files in the cache that are not the new version's");
+      verifica("/avvio.js" in tenuti.file && Object.keys(tenuti.file).length >= 15, "the cache holds the site: " + Object.keys(tenuti.file));
+      await p.close();
+    } finally {
+      server.close();
+      fs.rmSync(cartella, {recursive: true, force: true});
+    }
   },
 
   async offline(b, url) {
