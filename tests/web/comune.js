@@ -1,5 +1,5 @@
-// What the page test and the web benchmark share: a static server for the site on a free
-// loopback port, and waiting until the page has handled every action.
+// What the page tests and the web benchmark share: the checks, a static server for the site
+// on a free loopback port, and waiting until the page has handled every action.
 "use strict";
 const http = require("http");
 const fs = require("fs");
@@ -7,6 +7,16 @@ const path = require("path");
 
 const tipi = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
   ".png": "image/png", ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json"};
+
+// The test's checks: each one that fails is counted and said.
+const esito = {falliti: 0};
+function verifica(condizione, cosa) {
+  if (!condizione) { esito.falliti++; console.log("  FAIL: " + cosa); }
+}
+function uguale(visto, atteso, cosa) {
+  verifica(JSON.stringify(visto) === JSON.stringify(atteso),
+    `${cosa}: expected ${JSON.stringify(atteso)}, got ${JSON.stringify(visto)}`);
+}
 
 // Serves the folder; resolves to the server, its address in server.address(). With date,
 // it says each file's date and answers a conditional request as a plain static server
@@ -65,4 +75,4 @@ async function risolviFinoAllaCopia(p) {
   return p.evaluate(() => window.tarsolaVista.controlli.find((c) => c.name === "storia").state.text.trim());
 }
 
-module.exports = {servi, calma, incolla, risolviFinoAllaCopia};
+module.exports = {servi, calma, incolla, risolviFinoAllaCopia, esito, verifica, uguale};

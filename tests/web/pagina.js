@@ -10,20 +10,12 @@ const path = require("path");
 const os = require("os");
 const {execFileSync} = require("child_process");
 const puppeteer = require(path.join(__dirname, "../../web/node_modules/puppeteer-core"));
-const {servi, calma, incolla} = require("./comune");
+const {servi, calma, incolla, esito, verifica, uguale} = require("./comune");
 
 const [sito, foto] = process.argv.slice(2, 4).map((p) => path.resolve(p));
 const scelti = process.argv.slice(4);
 fs.mkdirSync(foto, {recursive: true});
 
-let falliti = 0;
-function verifica(condizione, cosa) {
-  if (!condizione) { falliti++; console.log("  FAIL: " + cosa); }
-}
-function uguale(visto, atteso, cosa) {
-  verifica(JSON.stringify(visto) === JSON.stringify(atteso),
-    `${cosa}: expected ${JSON.stringify(atteso)}, got ${JSON.stringify(visto)}`);
-}
 const pausa = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
 // A visual viewport the test moves, as an on-screen keyboard moves a tablet's: the page
@@ -47,13 +39,13 @@ async function apri(browser, indirizzo, {width = 1366, height = 768, touch = fal
   if (tastieraFinta) await p.evaluateOnNewDocument(vistaFinta);
   if (lingua) await p.evaluateOnNewDocument((l) => Object.defineProperty(navigator, "languages", {get: () => [l]}), lingua);
   await p.setViewport({width, height, hasTouch: touch, isMobile: touch});
-  p.on("pageerror", (e) => { falliti++; console.log("  FAIL: page error " + e.message); });
-  p.on("error", (e) => { falliti++; console.log("  FAIL: the page crashed: " + e.message); });
+  p.on("pageerror", (e) => { esito.falliti++; console.log("  FAIL: page error " + e.message); });
+  p.on("error", (e) => { esito.falliti++; console.log("  FAIL: the page crashed: " + e.message); });
   // The page runs under its content security policy: anything it refuses is a fault.
   p.on("console", (m) => {
     if (!/Content.Security.Policy/i.test(m.text())) return;
     if (p.rifiutoAtteso) p.rifiutoAtteso = false;
-    else { falliti++; console.log("  FAIL: " + m.text()); }
+    else { esito.falliti++; console.log("  FAIL: " + m.text()); }
   });
   await p.evaluateOnNewDocument(() => { window.print = () => { window.tarsolaStampe = (window.tarsolaStampe || 0) + 1; }; });
   await p.goto(indirizzo, {waitUntil: "load"});
@@ -714,14 +706,14 @@ const casi = {
   try {
     for (const [nome, caso] of Object.entries(casi)) {
       if (scelti.length && !scelti.includes(nome)) continue;
-      const prima = falliti;
-      try { await caso(browser, url); } catch (e) { falliti++; console.log("  FAIL: " + e.stack); }
-      console.log(`${falliti === prima ? "ok  " : "FAIL"} ${nome}`);
+      const prima = esito.falliti;
+      try { await caso(browser, url); } catch (e) { esito.falliti++; console.log("  FAIL: " + e.stack); }
+      console.log(`${esito.falliti === prima ? "ok  " : "FAIL"} ${nome}`);
     }
   } finally {
     await browser.close();
     server.close();
     fs.rmSync(profilo, {recursive: true, force: true});
   }
-  process.exit(falliti ? 1 : 0);
+  process.exit(esito.falliti ? 1 : 0);
 })();
