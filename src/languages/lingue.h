@@ -32,6 +32,10 @@ struct MessaggiStampa {
     Voce nessunaCasa;
     Voce erroreDisco;
     Voce fallita;
+    // Why a page was being saved, said before nonSalvata when the saving failed too.
+    Voce senzaStampanteBreve;
+    Voce nonRispondeBreve;
+    Voce rifiutataBreve;
 };
 
 // A class set of worksheets: the answer page, and the teacher's dialog.
@@ -46,6 +50,21 @@ struct MessaggiSerie {
     Voce salva;   // save the set as a PDF
     Voce annulla;
     Voce fatto;  // followed by the PDF's path
+    // On each sheet, above the worksheet: its number, its level, the child's name and the date.
+    Voce nome;
+    Voce data;
+    // The answer page's top: the language's own name, the number of sheets, the seed.
+    Voce nomeLingua;
+    Voce schede;  // the plural noun, after a number
+    Voce seme;
+    // The dialog's other rows and its sign of work.
+    Voce finoA;   // between the lowest and the highest level of a mixed set
+    Voce foglio;  // one sheet of the set again
+    Voce tutte;   // every sheet
+    Voce carta;   // the paper of a saved PDF
+    Voce inCorso;
+    Voce file;             // the name a saved set's PDF starts with
+    MessaggiStampa esiti;  // where a set went, in the plural
 };
 
 struct TestiLingua {

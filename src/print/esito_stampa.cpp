@@ -26,7 +26,13 @@ std::u16string testoEsitoStampa(const EsitoStampa& fine, const MessaggiStampa& m
             const Voce motivi[] = {m.discoPieno,  m.troppoGrande, m.permessoNegato,
                                    m.soloLettura, m.nessunaCasa,  m.erroreDisco};
             static_assert(std::size(motivi) == static_cast<std::size_t>(M::ErroreDisco) + 1);
-            return std::u16string(m.nonSalvata) + std::u16string(motivi[static_cast<int>(fine.motivo)]);
+            std::u16string testo = std::u16string(m.nonSalvata) + std::u16string(motivi[static_cast<int>(fine.motivo)]);
+            if (!fine.invece) return testo;
+            // Both failures are said: why it was not printed, then why it was not saved.
+            const Voce& perche = fine.perche == P::NonRisponde ? m.nonRispondeBreve
+                                 : fine.perche == P::Rifiutata ? m.rifiutataBreve
+                                                               : m.senzaStampanteBreve;
+            return std::u16string(perche) + u" " + testo;
         }
         case T::Fallita: return m.fallita;
     }

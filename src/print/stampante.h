@@ -24,6 +24,7 @@ struct EsitoStampa {
     Perche perche = Perche::NessunaStampante;
     Motivo motivo = Motivo::ErroreDisco;
     std::u16string file;  // the PDF written instead
+    bool invece = false;  // NonSalvata: the PDF was to stand in for the printer, for the reason in perche
 
     static EsitoStampa di(Tipo t) {
         EsitoStampa e;

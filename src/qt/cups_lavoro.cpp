@@ -104,7 +104,11 @@ RispostaCups stampaSullaPredefinita(const std::function<void(Stampante&)>& diseg
     if (annullato) return RispostaCups::Annullata;
 
     int lavoro = 0;
-    if (cups().createDestJob(CUPS_HTTP_DEFAULT, dest.get(), info.get(), &lavoro, nomeLavoro, 0, nullptr) !=
+    // One side of the paper a page, whatever the queue's default: a worksheet is written
+    // on, and a class set's sheets are handed out one each.
+    char nomeLati[] = "sides", unLato[] = "one-sided";
+    cups_option_t lati{nomeLati, unLato};
+    if (cups().createDestJob(CUPS_HTTP_DEFAULT, dest.get(), info.get(), &lavoro, nomeLavoro, 1, &lati) !=
             IPP_STATUS_OK ||
         lavoro <= 0)
         return RispostaCups::Rifiutata;

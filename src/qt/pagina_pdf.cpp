@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPen>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace tarsola {
 
@@ -17,6 +20,17 @@ QPageLayout paginaA4() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
 }
 
+QPageLayout paginaLetter() {
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                       QPageLayout::Millimeter);
+}
+
+double scalaPerCarta(const QPageLayout& pagina) {
+    const QRectF progetto = paginaA4().paintRect(QPageLayout::Millimeter);
+    const QRectF area = pagina.paintRect(QPageLayout::Millimeter);
+    return std::min({1.0, area.width() / progetto.width(), area.height() / progetto.height()});
+}
+
 PaginaPdf::PaginaPdf(const QPageLayout& pagina) : scrittore_(&buffer_) {
     buffer_.open(QIODevice::WriteOnly);
     scrittore_.setResolution(puntiPerPollice);
@@ -26,7 +40,11 @@ PaginaPdf::PaginaPdf(const QPageLayout& pagina) : scrittore_(&buffer_) {
     pittore_.begin(&scrittore_);
     // The printer's own thinnest line: a hairline of one device dot, whatever the resolution.
     pittore_.setPen(QPen(Qt::black, 0));
+    scala_ = scalaPerCarta(pagina);
+    scalaPagina();
 }
+
+void PaginaPdf::scalaPagina() { pittore_.setTransform(QTransform::fromScale(scala_, scala_)); }
 
 PaginaPdf::~PaginaPdf() {
     if (pittore_.isActive()) pittore_.end();
@@ -45,7 +63,7 @@ double PaginaPdf::altezzaRiga(double punti) const {
 }
 
 double PaginaPdf::larghezzaStampabile() const {
-    return scrittore_.pageLayout().paintRect(QPageLayout::Millimeter).width() / 10;
+    return scrittore_.pageLayout().paintRect(QPageLayout::Millimeter).width() / 10 / scala_;  // in the page's own cm
 }
 
 double PaginaPdf::larghezza(const std::u16string& testo) const {
@@ -69,6 +87,7 @@ void PaginaPdf::linea(double x1, double y1, double x2, double y2) {
 
 void PaginaPdf::nuovaPagina() {
     scrittore_.newPage();
+    scalaPagina();
     aCapoPagina();
 }
 

@@ -1,5 +1,9 @@
 // A worksheet page drawn into a PDF held in memory, at 1200 dots an inch, on the paper
-// given: the default printer's for the print system, A4 for a file. Any thread may draw one.
+// given: the default printer's for the print system, the one chosen for a file. Any thread
+// may draw one. The pages are laid out for A4's printable area with 5 mm margins; on paper
+// whose printable area is smaller in either direction (US Letter is shorter), the whole
+// page is drawn smaller by one factor, so that everything keeps its place relative to the
+// rest and nothing falls outside the printable area.
 #pragma once
 
 #include "stampante.h"
@@ -34,14 +38,21 @@ protected:
 private:
     QFont carattere(double punti) const;
     double pixelPerCm() const;
+    void scalaPagina();
 
+    double scala_ = 1;  // the factor the page is drawn at
     QBuffer buffer_;
     QPdfWriter scrittore_;
     QPainter pittore_;
 };
 
-// The page a file gets: A4 with margins of 5 mm.
+// The page a file gets: A4 with margins of 5 mm, or US Letter with the same margins.
 QPageLayout paginaA4();
+QPageLayout paginaLetter();
+
+// The factor a page laid out for A4's printable area is drawn at on this paper: 1 where
+// it fits, less where the printable area is smaller.
+double scalaPerCarta(const QPageLayout& pagina);
 
 // The whole page drawn by disegna, as a PDF.
 QByteArray disegnaPdf(const std::function<void(Stampante&)>& disegna, const QPageLayout& pagina);

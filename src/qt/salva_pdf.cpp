@@ -91,11 +91,11 @@ QStringList cartellePdf() {
     return {documenti, casa};
 }
 
-PdfSalvato salvaPdf(const QByteArray& pdf) {
+PdfSalvato salvaPdf(const QByteArray& pdf, const QString& nome) {
     const QStringList cartelle = cartellePdf();
     if (cartelle.isEmpty()) return {{}, EsitoStampa::Motivo::NessunaCasa};
     const QString base =
-        QStringLiteral("Tarsola-scheda-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+        nome + QStringLiteral("-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     int errore = 0;
     for (const QString& cartella : cartelle) {
         if (!QDir().mkpath(cartella)) {
@@ -103,7 +103,8 @@ PdfSalvato salvaPdf(const QByteArray& pdf) {
             errore = ::mkdir(QFile::encodeName(cartella).constData(), 0755) == 0 ? 0 : errno;
             if (errore != 0) continue;
         }
-        QByteArray temporaneo = QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".Tarsola-scheda-XXXXXX")));
+        QByteArray temporaneo =
+            QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".") + nome + QStringLiteral("-XXXXXX")));
         const int fd = ::mkostemp(temporaneo.data(), O_CLOEXEC);
         if (fd < 0) {
             errore = errno;

@@ -26,7 +26,8 @@ struct PdfSalvato {
 
 // Writes the bytes to a temporary file beside the final one and gives it its name only
 // once every byte is on the disk; a failed write leaves nothing behind.
-PdfSalvato salvaPdf(const QByteArray& pdf);
+// The file's name is the name given, then the moment.
+PdfSalvato salvaPdf(const QByteArray& pdf, const QString& nome = QStringLiteral("Tarsola-scheda"));
 
 // Writes the bytes to the file named, the same way: a temporary file beside it takes its
 // name (replacing what was there) only once every byte is on the disk.

@@ -78,12 +78,14 @@ void StampanteQt::nonRisponde() {
 
 void StampanteQt::salvaInPdf(EsitoStampa::Perche perche) {
     const int lavoro = lavoro_;
-    std::thread([lavoro, perche, disegna = coda_.front(), questa = questa_] {
-        const PdfSalvato salvato = salvaPdf(disegnaPdf(disegna, paginaA4()));
+    std::thread([lavoro, perche, disegna = coda_.front(), questa = questa_, nome = nomePdf] {
+        const PdfSalvato salvato = salvaPdf(disegnaPdf(disegna, paginaA4()), nome);
         EsitoStampa esito;
         if (salvato.errore) {
             esito.tipo = EsitoStampa::Tipo::NonSalvata;
             esito.motivo = *salvato.errore;
+            esito.perche = perche;
+            esito.invece = true;
         } else {
             esito.tipo = EsitoStampa::Tipo::SalvataInPdf;
             esito.perche = perche;

@@ -29,6 +29,7 @@ public:
     // Queues the page and returns at once (InCorso); its end comes through alTermine.
     EsitoStampa stampaPagina(std::function<void(Stampante&)> disegna) override;
     std::function<void(const EsitoStampa&)> alTermine;              // on the window's thread
+    QString nomePdf = QStringLiteral("Tarsola-scheda");             // what a PDF saved instead is called
     int inCorso() const { return static_cast<int>(coda_.size()); }  // pages not yet ended
 
 private:

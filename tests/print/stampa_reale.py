@@ -18,7 +18,8 @@ file: queue with a PPD that passes the PDF through unchanged:
 Modes with no print system:
   no-printer    two clicks write two PDFs into the documents folder, each named.
   disk-full     the home folder on an 8 KB disk (or, without root, a file-size limit):
-                "could not be saved" with the reason, and no file left behind.
+                "could not be saved" with the reason, after the reason it was not printed, and no
+                file left behind.
   disk-already-full  the same with the disk full before the click.
   home-unset, home-empty, home-relative  the file goes to the documents folder of the home
                 that the password database names, never to the root or the current folder.
@@ -96,6 +97,9 @@ PPD_LETTER = PPD_A4.replace("A4/A4", "Letter/US Letter").replace("*DefaultPageSi
     .replace("*DefaultPaperDimension: A4", "*DefaultPaperDimension: Letter").replace("PageSize[595 842]", "PageSize[612 792]") \
     .replace('"14.17 14.17 580.83 827.83"', '"14.17 14.17 597.83 777.83"').replace('"595 842"', '"612 792"')
 LARGHEZZA = {"A4": 21.0 - 1.0, "Letter": 21.59 - 1.0}  # the printable width, cm
+# A page is laid out for A4's printable area (20 x 28.7 cm); on Letter's, 1 cm shorter,
+# the whole page is drawn smaller by this factor.
+SCALA = {"A4": 1.0, "Letter": min(1.0, (21.59 - 1.0) / 20.0, (27.94 - 1.0) / 28.7)}
 
 
 def maiuscolo(testo):
@@ -131,9 +135,9 @@ def pagina_attesa(h, righe):
     return testi, linee
 
 
-def leggi_pdf(pdf):
+def leggi_pdf(pdf, scala=1.0):
     """The PDF's words (text, left, top, right, bottom in cm from the printable area), glyph
-    sizes, lines."""
+    sizes, lines; in the page's own centimetres and points, for a page drawn at that scale."""
     html = subprocess.run(["pdftotext", "-bbox", pdf, "-"], check=True, capture_output=True, text=True).stdout
     if html.count("<page ") != 1:
         raise Errore("%s has %d pages, not one" % (pdf, html.count("<page ")))
@@ -168,6 +172,9 @@ def leggi_pdf(pdf):
             punti = []
         if riga.startswith("<stroke_path") or riga.startswith("<fill_path"):
             punti = []
+    parole = [(p[0],) + tuple(v / scala for v in p[1:]) for p in parole]
+    glifi = [tuple(v / scala for v in g) for g in glifi]
+    linee = [tuple(v / scala for v in l) for l in linee]
     return parole, glifi, linee
 
 
@@ -199,8 +206,8 @@ def verifica_enunciato(pdf, parole, h, larghezza):
     return righe, usate
 
 
-def verifica_pagina(pdf, h, larghezza=LARGHEZZA["A4"]):
-    parole, glifi, linee = leggi_pdf(pdf)
+def verifica_pagina(pdf, h, larghezza=LARGHEZZA["A4"], scala=1.0):
+    parole, glifi, linee = leggi_pdf(pdf, scala)
     righe, usate = verifica_enunciato(pdf, parole, h, larghezza)
     testi, linee_attese = pagina_attesa(h, righe)
     for testo, x, y, punti in testi:
@@ -335,7 +342,8 @@ def disco_pieno(programma, gia_pieno):
             prima = set(nulla_rimasto(casa))
             _, messaggi = esegui_programma(programma, "ComINGLESE", 1, senza_cups(ambiente(casa)), limite=limite)
             motivo = "the disk is full." if radice else "the file is larger than allowed."
-            if messaggi != ["The worksheet could not be saved: " + motivo]:
+            # Neither printed nor saved: the message says both.
+            if messaggi != ["No printer. The worksheet could not be saved: " + motivo]:
                 raise Errore("a full disk said %r" % messaggi)
             rimasti = set(nulla_rimasto(casa)) - prima
             if rimasti:
@@ -562,7 +570,7 @@ def a_capo(programma):
                     raise Errore("printing said %r" % messaggi)
                 fatti += 1
                 cups.stampato(fatti)
-                righe = verifica_pagina(cups.pdf, h, LARGHEZZA[carta])
+                righe = verifica_pagina(cups.pdf, h, LARGHEZZA[carta] / SCALA[carta], SCALA[carta])
                 print("%s, %s: %r in %d line(s)" % (carta, lingua, h["testoAddendi"], righe))
     return 0
 

@@ -227,6 +227,7 @@ TEST(Scheda, EveryEndOfAPageIsToldInTheInterfaceLanguage) {
         M motivo;
         const char* pulsante;
         const char16_t* messaggio;  // null: nothing is said
+        bool invece = false;        // the PDF was to stand in for the printer
     };
     const Caso casi[] = {
         {T::Stampata, P::NessunaStampante, M::ErroreDisco, "COMitaliano", nullptr},
@@ -253,6 +254,14 @@ TEST(Scheda, EveryEndOfAPageIsToldInTheInterfaceLanguage) {
          u"Non è stato possibile salvare la scheda: il disco ha dato un errore."},
         {T::Fallita, P::NonRisponde, M::ErroreDisco, "ComINGLESE",
          u"The worksheet could not be printed or saved to a file."},
+        // Not printed and not saved either: both reasons.
+        {T::NonSalvata, P::NessunaStampante, M::DiscoPieno, "COMitaliano",
+         u"Nessuna stampante. Non è stato possibile salvare la scheda: il disco è pieno.", true},
+        {T::NonSalvata, P::NonRisponde, M::DiscoPieno, "ComINGLESE",
+         u"The printer did not answer. The worksheet could not be saved: the disk is full.", true},
+        {T::NonSalvata, P::Rifiutata, M::PermessoNegato, "ComSPAGNOLO",
+         u"La impresora no acepta trabajos. No se pudo guardar la ficha: no hay permiso para escribir en la carpeta.",
+         true},
     };
     for (const Caso& c : casi) {
         Risolto r(c.pulsante);
@@ -265,6 +274,7 @@ TEST(Scheda, EveryEndOfAPageIsToldInTheInterfaceLanguage) {
         d.risposta.tipo = c.tipo;
         d.risposta.perche = c.perche;
         d.risposta.motivo = c.motivo;
+        d.risposta.invece = c.invece;
         d.risposta.file = u"/c/f.pdf";
         r.f.impostaStampante(&d);
         r.p.schermo.click(r.f.stampa);
