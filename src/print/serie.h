@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace tarsola {
 
 struct FoglioSerie {
     std::int16_t numero1 = 0, numero2 = 0, somma = 0;
+    int livello = 10;
     std::u16string enunciato;                 // the problem's statement
     std::u16string oggetto, prima, seconda;   // its topic
     std::function<void(Stampante&)> disegna;  // the sheet, as Print draws it
@@ -22,19 +24,34 @@ struct FoglioSerie {
 
 struct RichiestaSerie {
     IdLingua lingua = IdLingua::Italiano;
-    int livello = 10;  // 6, 8, 10, 12, 14 or 16
-    int quante = 1;    // 1 to 200
+    // Each of 6, 8, 10, 12, 14 and 16 at most once, from the lowest: the sheets are spread
+    // over them in turn, in blocks as even as the number allows, the lowest level first.
+    std::vector<int> livelli{10};
+    int quante = 1;  // 1 to 200
 };
 
 inline constexpr int serieMassima = 200;
 bool livelloValido(int livello);
+
+// What the answer page says of the set besides its answers.
+struct IntestazioneSerie {
+    std::u16string data;  // the day it was made, written as its language writes dates
+    std::u16string seme;  // the seed that makes the set again
+};
+
+// The levels as the answer page and the dialog give them: "10", "6, 10", "6, 8, 10".
+std::u16string testoLivelli(const std::vector<int>& livelli);
 
 // Plays each problem through the program as a child would (language, level, AHEAD, the
 // right numbers, CHECK, PRINT) and keeps what it drew and the page it printed. No two
 // sheets have the same topic and quantities while the level has enough of them.
 std::vector<FoglioSerie> preparaSerie(const RichiestaSerie& richiesta, FonteCasuale& casuale);
 
-// Every sheet, a page each, then the answer page; the job is not closed.
-void disegnaSerie(Stampante& s, const std::vector<FoglioSerie>& fogli, const MessaggiSerie& testi);
+// Every sheet, a page each, then the answer page; or the one sheet numbered solo (from 1)
+// alone, as it was in the set. Each sheet carries, above the worksheet, its number in the
+// set, its level, and a line for the child's name and one for the date. The job is not
+// closed.
+void disegnaSerie(Stampante& s, const std::vector<FoglioSerie>& fogli, const MessaggiSerie& testi,
+                  const IntestazioneSerie& intestazione, std::optional<int> solo = std::nullopt);
 
 }  // namespace tarsola

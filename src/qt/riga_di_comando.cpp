@@ -125,10 +125,21 @@ void preparaOpzioni(QCommandLineParser& parser) {
             "Make N worksheets for a class, each with a different problem, and a page with the answers, "
             "with no window: printed, or saved with --output.",
             "N");
-    opzione("language", "The worksheets' language: it, fr, en or es (it when not given).", "it|fr|en|es");
-    opzione("level", "The worksheets' level: 6, 8, 10, 12, 14 or 16 (10 when not given).", "level");
+    opzione("language",
+            "The worksheets' language: it, fr, en or es (the desktop's when not given, English when it is "
+            "none of these).",
+            "it|fr|en|es");
+    opzione("level",
+            "The worksheets' level: 6, 8, 10, 12, 14 or 16 (10 when not given); several for a mixed class, as "
+            "6,10 or 6-10, the sheets spread over them.",
+            "level");
     opzione("output", "Save the worksheets in this PDF file instead of printing them.", "file.pdf");
-    opzione("seed", "Draw the worksheets' problems from this number, so that the same seed makes the same set.", "S");
+    opzione("paper", "The saved PDF's paper: a4 or letter (the locale's paper when not given).", "a4|letter");
+    opzione("seed",
+            "Draw the worksheets' problems from this whole number, so that the same seed makes the same set "
+            "(the set's seed is printed on its answer page).",
+            "S");
+    opzione("sheet", "With the set's --seed: make only sheet K of that set again.", "K");
     opzione("worksheets-dialog", "Open the teacher's dialog for a class set of worksheets.");
     for (const char* nome : opzioniQtConValore) {
         QCommandLineOption o(QString::fromLatin1(nome), QString(), QStringLiteral("value"));

@@ -10,6 +10,8 @@
 #include <optional>
 
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -18,7 +20,9 @@ namespace tarsola {
 // Makes the set when --worksheets is given (the exit status), or nothing otherwise.
 std::optional<int> eseguiSerie(int argc, char** argv);
 
-// The teacher's dialog: language, level, how many sheets, print or save as PDF.
+// The teacher's dialog: language, levels, how many sheets, the paper of a saved PDF, the
+// set's seed (drawn once when the dialog opens, so that a retry makes the same set, and
+// shown, so that a sheet can be made again later), one sheet or all, print or save as PDF.
 class DialogoSerie : public QDialog {
 public:
     explicit DialogoSerie(IdLingua lingua);
@@ -27,14 +31,24 @@ public:
     // How it went, told in a message box, unless a test listens.
     std::function<void(const QString& testo, bool bene)> riferisci;
 
+    // While a set is made and sent, Print and Save take no click and the dialog says it works.
+    bool occupato() const { return occupato_; }
+
 private:
     void fai(const QString& file);  // makes the set: printed, or saved in file
+    void lavora(bool si);
     const MessaggiSerie& testi_;
     QComboBox* lingua_;
     QComboBox* livello_;
+    QComboBox* finoA_;
     QSpinBox* quante_;
+    QComboBox* carta_;
+    QLineEdit* seme_;
+    QSpinBox* foglio_;
+    QLabel* lavoro_;
     QPushButton* stampa_;
     QPushButton* salva_;
+    bool occupato_ = false;
 };
 
 // Shows the dialog in the desktop's language; the exit status.

@@ -3,8 +3,10 @@
 
     serie.py MODE TARSOLA
 
-MODE: sets (30 in each language), seed, bad-arguments, cups, cups-paused, cups-rejecting,
-cups-stopped, no-printer, disk-full, home-unset.
+MODE: sets (30 in each language), numbered (each sheet's number, level and lines),
+reprint (one sheet again from the seed), seed, bad-arguments, desktop-language, cups,
+cups-paused, cups-rejecting, cups-stopped, cups-two-sided, cups-letter, no-printer, disk-full,
+home-unset.
 """
 import os
 import pwd
@@ -20,10 +22,17 @@ import stampa_reale  # noqa: E402
 from stampa_reale import SALTATO, Cups, Errore, ambiente, manca, senza_cups  # noqa: E402
 
 LINGUE = {"it": "Scheda", "fr": "Fiche", "en": "Sheet", "es": "Ficha"}
+LIVELLO = {"it": "Livello", "fr": "Niveau", "en": "Level", "es": "Nivel"}
+NOME = {"it": ("Nome", "Data"), "fr": ("Nom", "Date"), "en": ("Name", "Date"), "es": ("Nombre", "Fecha")}
+DESKTOP = {"it": "it_IT.UTF-8", "fr": "fr_FR.UTF-8", "en": "en_GB.UTF-8", "es": "es_ES.UTF-8"}
 
 
-def esegui(programma, argomenti, env=None, casa=None):
-    env = env or ambiente(casa)
+def esegui(programma, argomenti, env=None, casa=None, desktop="it"):
+    """The program asked for a set, on a desktop that speaks the language given."""
+    env = dict(env or ambiente(casa))
+    for k in ("LC_ALL", "LC_MESSAGES", "LANGUAGE", "LC_PAPER"):
+        env.pop(k, None)
+    env["LANG"] = DESKTOP.get(desktop, desktop)
     return subprocess.run([programma, "--worksheets"] + argomenti, env=env, capture_output=True, text=True,
                           timeout=120)
 
@@ -84,6 +93,73 @@ def verifica_serie(pdf, quante, lingua):
         visti.add(chiave)
 
 
+def numeri_livelli(pdf, quante, lingua, livelli):
+    """Each sheet: its number in the set, its level (the levels in blocks, the lowest first),
+    the name and date lines; the answer page's top: language, levels, date, count, seed."""
+    for k in range(1, quante + 1):
+        foglio = testo(pdf, k, k)
+        livello = livelli[(k - 1) * len(livelli) // quante]
+        atteso = "%s %d / %d %s %d %s %s" % (LINGUE[lingua], k, quante, LIVELLO[lingua], livello, *NOME[lingua])
+        if not foglio.startswith(atteso):
+            raise Errore("sheet %d begins %r, not %r" % (k, foglio[:80], atteso))
+    return testo(pdf, quante + 1, quante + 1)
+
+
+def numerate(programma):
+    """A table of sets: every sheet numbered, with its level and lines, every answer its own."""
+    if manca("pdftotext", "pdfinfo"):
+        return SALTATO
+    casi = [("it", "6", 3, [6]), ("fr", "10", 7, [10]), ("en", "16", 5, [16]), ("es", "6-10", 7, [6, 8, 10]),
+            ("en", "12,6", 4, [6, 12])]
+    with tempfile.TemporaryDirectory() as d:
+        for lingua, livello, quante, livelli in casi:
+            pdf = os.path.join(d, "%s-%s.pdf" % (lingua, livello))
+            r = esegui(programma, [str(quante), "--language", lingua, "--level", livello, "--seed", "-7",
+                                   "--output", pdf], casa=d)
+            if r.returncode != 0:
+                raise Errore("%s %s: status %d, %r" % (lingua, livello, r.returncode, r.stderr))
+            verifica_serie(pdf, quante, lingua)
+            cima = numeri_livelli(pdf, quante, lingua, livelli)
+            elenco = ", ".join(str(v) for v in livelli)
+            if not re.search(r"%s %s .*\b%d \S+ \S+ -7\b" % (LIVELLO[lingua], re.escape(elenco), quante), cima):
+                raise Errore("%s %s: the answer page begins %r" % (lingua, livello, cima[:160]))
+    print("ok: %d sets: each sheet's number, level and lines, the answer page's top, each answer its sheet's"
+          % len(casi))
+    return 0
+
+
+def ristampa(programma):
+    """--sheet K with the set's seed: that sheet alone, as it was in the set."""
+    if manca("pdftotext", "pdfinfo"):
+        return SALTATO
+    with tempfile.TemporaryDirectory() as d:
+        tutta, una = os.path.join(d, "tutta.pdf"), os.path.join(d, "una.pdf")
+        for argomenti, f in ((["12"], tutta), (["12", "--sheet", "5"], una)):
+            r = esegui(programma, argomenti + ["--seed", "123456", "--language", "en", "--level", "6-16",
+                                               "--output", f], casa=d)
+            if r.returncode != 0:
+                raise Errore("%r: status %d, %r" % (argomenti, r.returncode, r.stderr))
+        if pagine(una) != 1 or testo(una, 1, 1) != testo(tutta, 5, 5):
+            raise Errore("sheet 5 again: %d page(s), %r against %r" % (pagine(una), testo(una, 1, 1)[:100],
+                                                                      testo(tutta, 5, 5)[:100]))
+    print("ok: --sheet 5 --seed 123456 gives the set's fifth sheet again, alone")
+    return 0
+
+
+def lingua_del_desktop(programma):
+    """With no --language the sheets speak the desktop's language, else English."""
+    if manca("pdftotext", "pdfinfo"):
+        return SALTATO
+    with tempfile.TemporaryDirectory() as d:
+        for desktop, lingua in (("es", "es"), ("fr", "fr"), ("de_DE.UTF-8", "en"), ("C", "en")):
+            pdf = os.path.join(d, "x.pdf")
+            r = esegui(programma, ["2", "--output", pdf], casa=d, desktop=desktop)
+            if r.returncode != 0 or not testo(pdf, 1, 1).startswith(LINGUE[lingua] + " 1 / 2"):
+                raise Errore("LANG=%s: status %d, %r" % (desktop, r.returncode, testo(pdf, 1, 1)[:60]))
+    print("ok: the sheets in the desktop's language, English where it is none of the four")
+    return 0
+
+
 def serie(programma):
     if manca("pdftotext", "pdfinfo"):
         return SALTATO
@@ -132,6 +208,15 @@ def argomenti_sbagliati(programma):
             ["3", "--language", "de", "--output", pdf], ["3", "--level", "7", "--output", pdf],
             ["3", "--level", "18", "--output", pdf], ["3", "--seed", "x", "--output", pdf],
             ["3", "--output", os.path.join(d, "manca", "x.pdf")], ["3", "--output", d], ["3", "--output", ""],
+            # Given twice, or with the dialog.
+            ["3", "--worksheets", "5", "--output", pdf], ["3", "--output", pdf, "--output", pdf + "2"],
+            ["3", "--level", "6", "--level", "8", "--output", pdf], ["3", "--worksheets-dialog", "--output", pdf],
+            # Levels, seeds, a sheet, the paper.
+            ["3", "--level", "10-6", "--output", pdf], ["3", "--level", "6-7", "--output", pdf],
+            ["3", "--level", "6,", "--output", pdf], ["3", "--seed", "9223372036854775808", "--output", pdf],
+            ["3", "--sheet", "2", "--output", pdf], ["3", "--seed", "4", "--sheet", "4", "--output", pdf],
+            ["3", "--seed", "4", "--sheet", "0", "--output", pdf], ["3", "--paper", "a3", "--output", pdf],
+            ["3", "--paper", "letter"],
         ]
         for c in casi:
             r = esegui(programma, c, casa=d)
@@ -141,6 +226,12 @@ def argomenti_sbagliati(programma):
         r = subprocess.run([programma, "--language", "en"], env=ambiente(d), capture_output=True, text=True)
         if r.returncode != 2 or "--worksheets" not in r.stderr:
             raise Errore("--language alone: status %d, %r" % (r.returncode, r.stderr))
+        # The seed's whole range, negative numbers included.
+        for seme in ("-5", "-9223372036854775808", "9223372036854775807", "0"):
+            r = esegui(programma, ["2", "--seed", seme, "--output", pdf], casa=d)
+            if r.returncode != 0 or not os.path.exists(pdf):
+                raise Errore("--seed %s: status %d, %r" % (seme, r.returncode, r.stderr))
+            os.remove(pdf)
         # A read-only folder, when permissions hold (not for root).
         if os.getuid() != 0:
             sola = os.path.join(d, "sola")
@@ -164,17 +255,17 @@ def con_cups(programma, modo):
             cups.servizio.send_signal(signal.SIGSTOP)
         r = esegui(programma, ["5", "--language", "it"], env=cups.programma(casa))
         if modo == "cups-paused":
-            if r.returncode != 0 or "in pausa" not in r.stdout or len(r.stdout.strip().splitlines()) != 1:
+            if r.returncode != 0 or "le schede aspettano" not in r.stdout or len(r.stdout.strip().splitlines()) != 1:
                 raise Errore("paused: status %d, said %r %r" % (r.returncode, r.stdout, r.stderr))
             cups.lp("cupsenable", "tarsola")
         elif modo == "cups-rejecting":
-            pdf_detto(r, "La stampante non accetta lavori: la scheda è stata salvata nel file ", 5, "it")
+            pdf_detto(r, "La stampante non accetta lavori: le schede sono state salvate nel file ", 5, "it")
             if cups.in_coda() or cups.finiti():
                 raise Errore("a rejecting queue holds a job")
             print("ok: a rejecting queue: the set saved as a PDF, named in one line")
             return 0
         elif modo == "cups-stopped":
-            pdf_detto(r, "La stampante non risponde: la scheda è stata salvata nel file ", 5, "it")
+            pdf_detto(r, "La stampante non risponde: le schede sono state salvate nel file ", 5, "it")
             cups.servizio.send_signal(signal.SIGCONT)
             time.sleep(3)
             if cups.in_coda() or cups.finiti() or os.path.exists(cups.pdf):
@@ -189,13 +280,105 @@ def con_cups(programma, modo):
     return 0
 
 
+def lati_del_lavoro(cups):
+    """The sides each job in the scheduler's spool asked for, read from its control file."""
+    spool = os.path.join(cups.radice, "spool")
+    lati = []
+    for nome in sorted(f for f in os.listdir(spool) if re.fullmatch(r"c\d+", f)):
+        dati = open(os.path.join(spool, nome), "rb").read()
+        i = dati.find(b"\x00\x05sides")
+        lati.append(dati[i + 9:i + 9 + int.from_bytes(dati[i + 7:i + 9], "big")].decode() if i >= 0 else None)
+    return lati
+
+
+def dentro_area(pdf, larghezza_mm, altezza_mm, margine_mm=5.0):
+    """Nothing drawn outside the printable area, on any page: every dark pixel within it."""
+    with tempfile.TemporaryDirectory() as d:
+        subprocess.run(["pdftoppm", "-r", "72", "-gray", pdf, os.path.join(d, "p")], check=True)
+        for nome in sorted(os.listdir(d)):
+            dati = open(os.path.join(d, nome), "rb").read()
+            campi = dati.split(maxsplit=4)
+            larga, alta = int(campi[1]), int(campi[2])
+            pixel = dati[len(dati) - larga * alta:]
+            mm = 72 / 25.4
+            x0, y0 = int(margine_mm * mm) - 1, int(margine_mm * mm) - 1
+            x1, y1 = int((larghezza_mm - margine_mm) * mm) + 1, int((altezza_mm - margine_mm) * mm) + 1
+            for y in range(alta):
+                riga = pixel[y * larga:(y + 1) * larga]
+                for x in range(larga):
+                    if riga[x] < 128 and not (x0 <= x <= x1 and y0 <= y <= y1):
+                        raise Errore("%s: drawn at %.1f, %.1f mm, outside the printable area" % (nome, x / mm, y / mm))
+
+
+DUPLEX = """*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 10 AnySetup *Duplex
+*DefaultDuplex: DuplexNoTumble
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
+*CloseUI: *Duplex
+"""
+
+
+def due_lati(programma):
+    """A queue that prints two-sided by default gets every job one-sided: the set and a child's sheet."""
+    if manca("cupsd", "lpadmin", "lpstat", "pdftotext", "pdfinfo"):
+        return SALTATO
+    with Cups(stampa_reale.PPD_A4 + DUPLEX) as cups, tempfile.TemporaryDirectory() as casa:
+        cups.lp("lpadmin", "-p", "tarsola", "-o", "sides-default=two-sided-long-edge")
+        r = esegui(programma, ["3", "--language", "it"], env=cups.programma(casa))
+        if r.returncode != 0 or r.stdout:
+            raise Errore("status %d, said %r %r" % (r.returncode, r.stdout, r.stderr))
+        cups.stampato()
+        # A child's worksheet, through the print test's own program built beside this one.
+        prova = os.path.join(os.path.dirname(programma), "tests", "tarsola-prova-stampa")
+        _, messaggi = stampa_reale.esegui_programma(prova, "COMitaliano", 1, cups.programma(casa))
+        if messaggi:
+            raise Errore("the worksheet: %r" % messaggi)
+        cups.stampato(2)
+        # The scheduler writes a job's control file a moment after the job.
+        try:
+            stampa_reale.attendi(lambda: len(lati_del_lavoro(cups)) == 2, "the jobs' control files", 20)
+        except Errore:
+            pass
+        lati = lati_del_lavoro(cups)
+        if lati != ["one-sided", "one-sided"]:
+            raise Errore("the jobs asked for %r" % lati)
+    print("ok: a two-sided queue: the set and a child's worksheet each asked for one-sided pages")
+    return 0
+
+
+def letter(programma):
+    """US Letter: printed to a Letter queue or saved with --paper letter, nothing outside the
+    printable area, every answer still its sheet's."""
+    if manca("cupsd", "lpadmin", "lpstat", "pdftotext", "pdfinfo", "pdftoppm"):
+        return SALTATO
+    with Cups(stampa_reale.PPD_LETTER) as cups, tempfile.TemporaryDirectory() as casa:
+        r = esegui(programma, ["30", "--language", "en", "--level", "16"], env=cups.programma(casa))
+        if r.returncode != 0 or r.stdout:
+            raise Errore("status %d, said %r %r" % (r.returncode, r.stdout, r.stderr))
+        cups.stampato()
+        verifica_serie(cups.pdf, 30, "en")
+        dentro_area(cups.pdf, 215.9, 279.4)
+        salvato = os.path.join(casa, "letter.pdf")
+        r = esegui(programma, ["30", "--language", "fr", "--paper", "letter", "--output", salvato], casa=casa)
+        info = subprocess.run(["pdfinfo", salvato], capture_output=True, text=True).stdout
+        if r.returncode != 0 or "612 x 792" not in info:
+            raise Errore("--paper letter: status %d, %r" % (r.returncode, info))
+        verifica_serie(salvato, 30, "fr")
+        dentro_area(salvato, 215.9, 279.4)
+    print("ok: US Letter, printed and saved: every text and line within the printable area")
+    return 0
+
+
 def senza_stampante(programma):
     if manca("pdftotext", "pdfinfo"):
         return SALTATO
     with tempfile.TemporaryDirectory() as casa:
-        r = esegui(programma, ["4", "--language", "en"], env=senza_cups(ambiente(casa)))
-        pdf_detto(r, "No printer: the worksheet was saved in the file ", 4, "en")
-    print("ok: no print system: the set saved as a PDF, named in one line")
+        r = esegui(programma, ["4", "--language", "en"], env=senza_cups(ambiente(casa)), desktop="en")
+        pdf = pdf_detto(r, "No printer: the worksheets were saved in the file ", 4, "en")
+        if not os.path.basename(pdf).startswith("Tarsola-worksheets-"):
+            raise Errore("the PDF is named %r, not in the desktop's language" % pdf)
+    print("ok: no print system: the set saved as a PDF, named in the desktop's language in one line")
     return 0
 
 
@@ -207,11 +390,14 @@ def disco_pieno(programma):
     with tempfile.TemporaryDirectory() as casa:
         subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16k,mode=0777", "tarsola", casa], check=True)
         try:
-            for argomenti, env in ((["30"], senza_cups(ambiente(casa))),
-                                   (["30", "--output", os.path.join(casa, "classe.pdf")], None)):
+            # Printed with no printer, the set could not be saved either: both are said.
+            for argomenti, env, detto in (
+                    (["30"], senza_cups(ambiente(casa)),
+                     "Nessuna stampante. Non è stato possibile salvare le schede: il disco è pieno."),
+                    (["30", "--output", os.path.join(casa, "classe.pdf")], None,
+                     "Non è stato possibile salvare le schede: il disco è pieno.")):
                 r = esegui(programma, argomenti, env=env, casa=casa)
-                if r.returncode != 1 or r.stderr.strip().splitlines()[-1] != \
-                        "Non è stato possibile salvare la scheda: il disco è pieno.":
+                if r.returncode != 1 or r.stderr.strip().splitlines()[-1] != detto:
                     raise Errore("%r: status %d, said %r %r" % (argomenti, r.returncode, r.stdout, r.stderr))
                 rimasti = [os.path.join(d, f) for d, _, fs in os.walk(casa) for f in fs]
                 if rimasti:
@@ -233,11 +419,13 @@ def casa_non_valida(programma):
         env = senza_cups(ambiente(None))
         env.pop("HOME", None)
         env.pop("XDG_CONFIG_HOME", None)
+        env.pop("LC_ALL", None)
+        env["LANG"] = DESKTOP["fr"]
         r = subprocess.run([programma, "--worksheets", "3", "--language", "fr"], env=env, cwd=corrente,
                            capture_output=True, text=True, timeout=120)
         nuovi = sorted(set(os.listdir(documenti)) - prima) if os.path.isdir(documenti) else []
         try:
-            pdf = pdf_detto(r, "Pas d'imprimante : la fiche a été enregistrée dans le fichier ", 3, "fr")
+            pdf = pdf_detto(r, "Pas d'imprimante : les fiches ont été enregistrées dans le fichier ", 3, "fr")
             if [os.path.join(documenti, n) for n in nuovi] != [pdf] or os.listdir(corrente):
                 raise Errore("the PDF went to %r; new in Documents: %r" % (pdf, nuovi))
         finally:
@@ -251,8 +439,13 @@ def casa_non_valida(programma):
 
 MODI = {
     "sets": serie,
+    "numbered": numerate,
+    "reprint": ristampa,
+    "desktop-language": lingua_del_desktop,
     "seed": seme,
     "bad-arguments": argomenti_sbagliati,
+    "cups-two-sided": due_lati,
+    "cups-letter": letter,
     "cups": lambda p: con_cups(p, "cups"),
     "cups-paused": lambda p: con_cups(p, "cups-paused"),
     "cups-rejecting": lambda p: con_cups(p, "cups-rejecting"),

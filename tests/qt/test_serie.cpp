@@ -4,13 +4,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace tarsola;
 
@@ -95,8 +98,92 @@ private Q_SLOTS:
         figlio<QSpinBox>(d, "quante")->setValue(2);
         QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
         QVERIFY(!bene);
-        QVERIFY2(detto.startsWith(QStringLiteral("The worksheet could not be saved")), qPrintable(detto));
+        QVERIFY2(detto.startsWith(QStringLiteral("The worksheets could not be saved")), qPrintable(detto));
         QVERIFY(d.isVisible());
+    }
+
+    static int pagine(const QString& file) {
+        QFile pdf(file);
+        if (!pdf.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray dati = pdf.readAll();
+        return static_cast<int>(dati.count("/Type /Page\n") + dati.count("/Type /Page\r") + dati.count("/Type/Page\n"));
+    }
+
+    // Print clicked again while the set goes out (here: no print system answers, so the set
+    // is saved in the documents folder): the dialog shows it works, takes no second click,
+    // and one set comes out.
+    void aSecondClickWhileASetGoesOutMakesNoSecondSet() {
+        QTemporaryDir casa;
+        qputenv("HOME", casa.path().toLocal8Bit());
+        qputenv("CUPS_SERVER", "127.0.0.1:9");
+        DialogoSerie d(IdLingua::Inglese);
+        int detti = 0;
+        QString detto;
+        d.riferisci = [&](const QString& t, bool) {
+            ++detti;
+            detto = t;
+        };
+        d.show();
+        figlio<QSpinBox>(d, "quante")->setValue(2);
+        auto* stampa = figlio<QPushButton>(d, "stampa");
+        bool occupato = false, disabilitato = false, segno = false;
+        QTimer::singleShot(0, &d, [&] {  // comes while the set is being made
+            occupato = d.occupato();
+            disabilitato = !stampa->isEnabled() && !figlio<QPushButton>(d, "salva")->isEnabled();
+            segno = figlio<QLabel>(d, "inCorso")->isVisible();
+            QTest::mouseClick(stampa, Qt::LeftButton);
+            Q_EMIT stampa->clicked();  // even a click that reached the handler
+        });
+        QTest::mouseClick(stampa, Qt::LeftButton);
+        QTRY_COMPARE(detti, 1);
+        QVERIFY(occupato && disabilitato && segno);
+        QTest::qWait(300);
+        QCOMPARE(detti, 1);
+        const QStringList fatti = QDir(casa.filePath(QStringLiteral("Documents"))).entryList(QDir::Files);
+        QCOMPARE(fatti.size(), 1);
+        QVERIFY2(fatti.first().startsWith(QStringLiteral("Tarsola-worksheets-")), qPrintable(fatti.first()));
+        QVERIFY2(detto.startsWith(QStringLiteral("No printer: the worksheets were saved in the file ")),
+                 qPrintable(detto));
+        QVERIFY(!figlio<QLabel>(d, "inCorso")->isVisible());
+        qunsetenv("CUPS_SERVER");
+    }
+
+    // The seed is drawn once and shown: a failed save and a retry make the same set, and one
+    // sheet of it can be made again; a mixed class's levels.
+    void theSeedStaysAndOneSheetCanBeMadeAgain() {
+        QTemporaryDir cartella;
+        DialogoSerie d(IdLingua::Italiano);
+        QString file = QStringLiteral("/proc/nessuna/classe.pdf");
+        d.scegliFile = [&] { return file; };
+        bool bene = false;
+        d.riferisci = [&](const QString&, bool b) { bene = b; };
+        d.show();
+        auto* seme = figlio<QLineEdit>(d, "seme");
+        const QString mostrato = seme->text();
+        QVERIFY2(seme->text().toLongLong() > 0, qPrintable(mostrato));
+        figlio<QComboBox>(d, "livello")->setCurrentIndex(0);  // 6
+        figlio<QComboBox>(d, "finoA")->setCurrentIndex(2);    // to 10
+        figlio<QSpinBox>(d, "quante")->setValue(5);
+        QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
+        QVERIFY(!bene);
+        QCOMPARE(seme->text(), mostrato);
+        file = cartella.filePath(QStringLiteral("tutte.pdf"));
+        QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
+        QVERIFY(bene);
+        QCOMPARE(pagine(file), 6);
+        DialogoSerie ancora(IdLingua::Italiano);
+        ancora.scegliFile = [&] { return file; };
+        ancora.riferisci = [&](const QString&, bool b) { bene = b; };
+        ancora.show();
+        figlio<QLineEdit>(ancora, "seme")->setText(mostrato);
+        figlio<QComboBox>(ancora, "livello")->setCurrentIndex(0);
+        figlio<QComboBox>(ancora, "finoA")->setCurrentIndex(2);
+        figlio<QSpinBox>(ancora, "quante")->setValue(5);
+        figlio<QSpinBox>(ancora, "foglio")->setValue(3);
+        file = cartella.filePath(QStringLiteral("una.pdf"));
+        QTest::mouseClick(figlio<QPushButton>(ancora, "salva"), Qt::LeftButton);
+        QVERIFY(bene);
+        QCOMPARE(pagine(file), 1);
     }
 
     void cancellingMakesNothing() {
