@@ -8,14 +8,18 @@
 #include "misura.h"
 #include "programma.h"
 #include "scheda.h"
+#include "serie.h"
 #include "stampante.h"
 #include "stato.h"
 #include "testo.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -344,7 +348,54 @@ EMSCRIPTEN_KEEPALIVE const char* tw_scheda() {
     Pagina& p = pagina();
     p.risposta.clear();
     if (p.programma && !p.programma->schermo.terminato() && p.programma->f1.schedaPronta())
-        p.risposta = p.stampante.soloPagina([dati = p.programma->f1.datiScheda()](Stampante& s) { disegnaScheda(s, dati); });
+        p.risposta =
+            p.stampante.soloPagina([dati = p.programma->f1.datiScheda()](Stampante& s) { disegnaScheda(s, dati); });
+    return p.risposta.c_str();
+}
+
+// A class set, as the desktop makes it from the same seed: its pages, all of them or the
+// one sheet solo (from 1), for the class set's page to print; an empty text when the
+// request is not one the desktop takes. The levels run from da to a; data is the day as
+// the page writes it.
+EMSCRIPTEN_KEEPALIVE const char* tw_serie(int lingua, int da, int a, int quante, const char* seme, int solo,
+                                          const char* data) {
+    Pagina& p = pagina();
+    p.risposta.clear();
+    char* fine = nullptr;
+    errno = 0;
+    const long long s = std::strtoll(seme, &fine, 10);
+    if (lingua < 0 || lingua > 3 || !livelloValido(da) || !livelloValido(a) || da > a || quante < 1 ||
+        quante > serieMassima || solo < 0 || solo > quante || errno != 0 || fine == seme || *fine != '\0')
+        return p.risposta.c_str();
+    RichiestaSerie r;
+    r.lingua = static_cast<IdLingua>(lingua);
+    r.livelli.clear();
+    for (int l = da; l <= a; l += 2) r.livelli.push_back(l);
+    r.quante = quante;
+    CasualeConSeme casuale(static_cast<std::uint64_t>(static_cast<std::int64_t>(s)));
+    const std::vector<FoglioSerie> fogli = preparaSerie(r, casuale);
+    const IntestazioneSerie intestazione{utf16(data), utf16(std::to_string(s))};
+    const MessaggiSerie& testi = tarsola::lingua(r.lingua).testi.serie;
+    std::optional<int> uno;
+    if (solo > 0) uno = solo;
+    p.risposta = p.stampante.soloPagina([&](Stampante& st) { disegnaSerie(st, fogli, testi, intestazione, uno); });
+    return p.risposta.c_str();
+}
+
+// The class set page's own words, in a language: its labels, buttons and languages' names.
+EMSCRIPTEN_KEEPALIVE const char* tw_testi_serie(int lingua) {
+    Pagina& p = pagina();
+    const MessaggiSerie& t = tarsola::lingua(static_cast<IdLingua>(std::clamp(lingua, 0, 3))).testi.serie;
+    Json j = Json::oggetto();
+    const std::pair<const char*, const Voce*> voci[] = {
+        {"title", &t.finestra}, {"language", &t.lingua}, {"level", &t.livello},  {"to", &t.finoA},
+        {"count", &t.quante},   {"paper", &t.carta},     {"seed", &t.seme},      {"sheet", &t.foglio},
+        {"all", &t.tutte},      {"print", &t.stampa},    {"working", &t.inCorso}};
+    for (const auto& [nome, voce] : voci) j.aggiungi(nome, utf8(std::u16string(*voce)));
+    Json::Array nomi;
+    for (const Lingua& l : lingue) nomi.emplace_back(utf8(std::u16string(l.testi.serie.nomeLingua)));
+    j.aggiungi("languages", std::move(nomi));
+    p.risposta = j.scrivi();
     return p.risposta.c_str();
 }
 

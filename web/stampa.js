@@ -4,18 +4,36 @@ import {misure} from "./misure.js";
 
 /** @typedef {import("./base.js").Operazione} Operazione */
 
-// The printed page: A4, texts and lines where the printer interface put them, in
+// The printable area of each paper with 5 mm margins, in millimetres. Pages are laid out
+// for A4's; on a smaller one (US Letter is shorter) the whole page is drawn smaller by one
+// factor, as the desktop does, so nothing falls outside it.
+const AREE = {a4: [200, 287], letter: [205.9, 269.4]};
+/** @type {number} */ let regolaCarta = -1;
+
+// The paper the browser's print dialog is given, and its margins.
+/** @param {"a4"|"letter"} carta */
+function impostaCarta(carta) {
+  const foglio = [...document.styleSheets].find((f) => (f.href || "").endsWith("stile.css"));
+  if (!foglio) return;
+  if (regolaCarta >= 0) foglio.deleteRule(regolaCarta);
+  regolaCarta = foglio.insertRule(`@page { size: ${carta === "letter" ? "letter" : "A4"}; margin: 5mm; }`, foglio.cssRules.length);
+}
+
+// The printed pages: texts and lines where the printer interface put them, in
 // centimetres from the printable area's corner, shown by the browser's print dialog.
-/** @param {string} json */
-export function disegnaPagine(json) {
+/** @param {string} json @param {"a4"|"letter"} [carta] */
+export function disegnaPagine(json, carta = "a4") {
   const pagina = /** @type {{ops: Operazione[]}} */ (JSON.parse(json));
   const svg = "http://www.w3.org/2000/svg";
+  const [larga, alta] = AREE[carta];
+  impostaCarta(carta);
   /** @type {SVGSVGElement[]} */ const fogli = [];
   const nuovo = () => {
     const f = document.createElementNS(svg, "svg");
-    f.setAttribute("viewBox", "0 0 200 287");  // millimetres
-    f.setAttribute("width", "200mm");
-    f.setAttribute("height", "287mm");
+    f.setAttribute("viewBox", "0 0 200 287");  // millimetres of A4's printable area
+    f.setAttribute("preserveAspectRatio", "xMinYMin meet");
+    f.setAttribute("width", larga + "mm");
+    f.setAttribute("height", alta + "mm");
     fogli.push(f);
     return f;
   };

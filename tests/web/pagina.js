@@ -428,6 +428,43 @@ const casi = {
     await p.close();
   },
 
+  // The class set from the browser: the same program compiled to WebAssembly makes, from
+  // the same seed, the same sheets and the same answer page as the desktop; one sheet can be
+  // made again; Letter paper keeps everything inside the page; one set a click.
+  async class_set(b, url) {
+    const desktop = process.env.TARSOLA_PROGRAMMA;
+    const righe = (pdf, pagina) => execFileSync("pdftotext", ["-f", String(pagina), "-l", String(pagina), pdf, "-"])
+      .toString().split(/\s+/).filter(Boolean).join(" ");
+    const pagineDi = (pdf) => +/Pages:\s+(\d+)/.exec(execFileSync("pdfinfo", [pdf]).toString())[1];
+    const stampaSerie = async (query, nome) => {
+      const p = await apri(b, url + "schede.html?" + query, {lingua: "it-IT"});
+      uguale(await p.evaluate(() => [document.documentElement.lang, document.querySelector("#stampa-serie").textContent]),
+        ["it", "Stampa"], "the page speaks the browser's language");
+      await p.click("#stampa-serie");
+      await p.waitForFunction(() => window.tarsolaStampe === 1 && document.querySelectorAll("#stampa svg").length > 0);
+      await p.click("#stampa-serie");  // a second set, from a second click once the first is made
+      await p.waitForFunction(() => window.tarsolaStampe === 2);
+      const pdf = path.join(foto, nome);
+      await p.pdf({path: pdf, preferCSSPageSize: true});
+      await p.close();
+      return pdf;
+    };
+    const web = await stampaSerie("language=en&level=6-10&count=6&seed=-42&paper=a4", "serie-web.pdf");
+    uguale(pagineDi(web), 7, "six sheets and the answer page");
+    verifica(righe(web, 1).startsWith("Sheet 1 / 6 Level 6 Name Date"), "a numbered sheet: " + righe(web, 1).slice(0, 60));
+    verifica(/Answers English Level 6, 8, 10 \S+ 6 worksheets Seed -42/.test(righe(web, 7)), "the answer page's top: " + righe(web, 7).slice(0, 90));
+    const una = await stampaSerie("language=en&level=6-10&count=6&seed=-42&sheet=4&paper=letter", "serie-web-4.pdf");
+    uguale(pagineDi(una), 1, "one sheet again");
+    uguale(righe(una, 1), righe(web, 4), "sheet 4 again, as it was");
+    verifica(/612 x 792/.test(execFileSync("pdfinfo", [una]).toString()), "on Letter paper");
+    if (!desktop) { console.log("  no desktop program given (TARSOLA_PROGRAMMA): the browser's set was not compared with it"); return; }
+    const suo = path.join(foto, "serie-desktop.pdf");
+    execFileSync(desktop, ["--worksheets", "6", "--language", "en", "--level", "6-10", "--seed", "-42", "--output", suo],
+      {env: {...process.env, QT_QPA_PLATFORM: "offscreen", LANG: "en_GB.UTF-8"}});
+    uguale(pagineDi(web), pagineDi(suo), "as many pages as the desktop's");
+    for (let k = 1; k <= pagineDi(suo); ++k) uguale(righe(web, k), righe(suo, k), `page ${k} as the desktop prints it`);
+  },
+
   // Installable: the manifest's icons and the home screen icon of an iPad.
   async install(b, url) {
     const p = await apri(b, url);

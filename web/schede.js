@@ -1,0 +1,98 @@
+// The class set's page: a teacher's choices (language, levels, how many, paper, the seed,
+// one sheet or all), the set made by the program compiled to WebAssembly exactly as the
+// desktop makes it from the same seed, and the browser's print dialog with all its pages.
+// @ts-check
+import {elemento} from "./base.js";
+import {altezzaRiga, larghezzaTesto} from "./misure.js";
+import {disegnaPagine} from "./stampa.js";
+
+/** @typedef {import("./base.js").Modulo} Modulo */
+
+const CODICI = ["it", "fr", "en", "es"];
+
+/** @param {string} nome @returns {HTMLSelectElement} */
+const scelta = (nome) => /** @type {HTMLSelectElement} */ (elemento(nome));
+/** @param {string} nome @returns {HTMLInputElement} */
+const casella = (nome) => /** @type {HTMLInputElement} */ (elemento(nome));
+
+// The day as the sheets' language writes it, as the desktop does (English in ISO form).
+/** @param {number} lingua */
+function oggi(lingua) {
+  const d = new Date(), due = (/** @type {number} */ n) => String(n).padStart(2, "0");
+  return lingua === 2 ? `${d.getFullYear()}-${due(d.getMonth() + 1)}-${due(d.getDate())}`
+    : `${due(d.getDate())}/${due(d.getMonth() + 1)}/${d.getFullYear()}`;
+}
+
+async function principale() {
+  const m = /** @type {Modulo & {_tw_serie: Function, _tw_testi_serie: Function}} */ (await /** @type {any} */ (window)
+    .TarsolaModulo({tarsolaLarghezzaTesto: larghezzaTesto, tarsolaAltezzaRiga: altezzaRiga,
+      tarsolaStampa: () => {}, tarsolaMessaggio: async () => {}}));
+  // The page speaks the browser's language when it is one of the four, English otherwise.
+  const linguaPagina = Math.max(0, CODICI.indexOf((navigator.languages || [navigator.language])
+    .map((l) => l.slice(0, 2).toLowerCase()).find((l) => CODICI.includes(l)) || "en"));
+  const testi = JSON.parse(m.UTF8ToString(m._tw_testi_serie(linguaPagina)));
+  document.documentElement.lang = CODICI[linguaPagina];
+  document.title = testi.title;
+  elemento("titolo").textContent = testi.title;
+  for (const e of document.querySelectorAll("[data-testo]")) e.textContent = testi[/** @type {HTMLElement} */ (e).dataset.testo || ""];
+  /** @type {string[]} */ (testi.languages).forEach((nome, i) => scelta("lingua").add(new Option(nome, String(i))));
+  scelta("lingua").value = String(linguaPagina);
+  for (const nome of ["da", "a"]) for (let v = 6; v <= 16; v += 2) scelta(nome).add(new Option(String(v), String(v)));
+  scelta("da").value = scelta("a").value = "10";
+  scelta("da").addEventListener("change", () => { if (+scelta("a").value < +scelta("da").value) scelta("a").value = scelta("da").value; });
+  scelta("a").addEventListener("change", () => { if (+scelta("da").value > +scelta("a").value) scelta("da").value = scelta("a").value; });
+  // Letter where the browser's region uses it, A4 elsewhere.
+  const regione = (navigator.language || "").split("-")[1] || "";
+  scelta("carta").value = ["US", "CA", "MX", "PH", "CL", "CO", "VE"].includes(regione.toUpperCase()) ? "letter" : "a4";
+  // Drawn once: a second print makes the same set; typed in, it makes an earlier one again.
+  casella("seme").value = String(1 + Math.floor(Math.random() * 999999));
+  const fogli = () => {
+    const n = Math.min(200, Math.max(1, Math.floor(+casella("quante").value) || 1));
+    const prima = scelta("foglio").value || "0";
+    scelta("foglio").replaceChildren(new Option(testi.all, "0"));
+    for (let k = 1; k <= n; ++k) scelta("foglio").add(new Option(String(k), String(k)));
+    scelta("foglio").value = +prima <= n ? prima : "0";
+  };
+  fogli();
+  casella("quante").addEventListener("input", fogli);
+  // A query can fill the form: ?language=en&level=6-10&count=28&seed=42&sheet=17&paper=letter.
+  const chiesto = new URLSearchParams(location.search);
+  if (CODICI.includes(chiesto.get("language") || "")) scelta("lingua").value = String(CODICI.indexOf(chiesto.get("language") || ""));
+  const livelli = (chiesto.get("level") || "").split("-").filter((v) => /^(6|8|10|12|14|16)$/.test(v));
+  if (livelli.length) { scelta("da").value = livelli[0]; scelta("a").value = livelli[livelli.length - 1]; }
+  if (chiesto.get("count")) { casella("quante").value = String(chiesto.get("count")); fogli(); }
+  if (/^-?[0-9]{1,18}$/.test(chiesto.get("seed") || "")) casella("seme").value = String(chiesto.get("seed"));
+  if (chiesto.get("sheet")) scelta("foglio").value = String(chiesto.get("sheet"));
+  if (chiesto.get("paper") === "letter" || chiesto.get("paper") === "a4") scelta("carta").value = String(chiesto.get("paper"));
+
+  let occupato = false;
+  elemento("serie").addEventListener("submit", (e) => {
+    e.preventDefault();
+    const form = /** @type {HTMLFormElement} */ (elemento("serie"));
+    if (occupato || !form.reportValidity()) return;  // one set a click
+    occupato = true;
+    const pulsante = /** @type {HTMLButtonElement} */ (elemento("stampa-serie"));
+    pulsante.disabled = true;
+    elemento("in-corso").hidden = false;
+    // The sign of work is drawn before the set is made.
+    requestAnimationFrame(() => setTimeout(() => {
+      try {
+        const lingua = +scelta("lingua").value;
+        const json = m.UTF8ToString(m.ccall("tw_serie", "number", ["number", "number", "number", "number", "string", "number", "string"],
+          [lingua, +scelta("da").value, +scelta("a").value, +casella("quante").value, casella("seme").value,
+            +scelta("foglio").value, oggi(lingua)]));
+        if (json) {
+          disegnaPagine(json, /** @type {"a4"|"letter"} */ (scelta("carta").value));
+          window.print();
+        }
+      } finally {
+        occupato = false;
+        pulsante.disabled = false;
+        elemento("in-corso").hidden = true;
+      }
+    }, 0));
+  });
+  document.body.classList.add("pronto");
+}
+
+principale();
