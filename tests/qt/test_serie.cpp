@@ -15,6 +15,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace tarsola;
 
 class TestSerie : public QObject {
@@ -109,13 +114,20 @@ private Q_SLOTS:
         return static_cast<int>(dati.count("/Type /Page\n") + dati.count("/Type /Page\r") + dati.count("/Type/Page\n"));
     }
 
-    // Print clicked again while the set goes out (here: no print system answers, so the set
-    // is saved in the documents folder): the dialog shows it works, takes no second click,
-    // and one set comes out.
+    // Print clicked again while the set goes out to a print system that takes the connection
+    // and never answers (a frozen scheduler): the dialog shows it works, takes no second
+    // click, and after the time limit one set comes out, saved in the documents folder.
     void aSecondClickWhileASetGoesOutMakesNoSecondSet() {
         QTemporaryDir casa;
         qputenv("HOME", casa.path().toLocal8Bit());
-        qputenv("CUPS_SERVER", "127.0.0.1:9");
+        const int fermo = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in indirizzo{};
+        indirizzo.sin_family = AF_INET;
+        indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t lunghezza = sizeof indirizzo;
+        QVERIFY(::bind(fermo, reinterpret_cast<sockaddr*>(&indirizzo), lunghezza) == 0 && ::listen(fermo, 8) == 0);
+        QVERIFY(::getsockname(fermo, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza) == 0);
+        qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(ntohs(indirizzo.sin_port)));
         DialogoSerie d(IdLingua::Inglese);
         int detti = 0;
         QString detto;
@@ -127,7 +139,7 @@ private Q_SLOTS:
         figlio<QSpinBox>(d, "quante")->setValue(2);
         auto* stampa = figlio<QPushButton>(d, "stampa");
         bool occupato = false, disabilitato = false, segno = false;
-        QTimer::singleShot(0, &d, [&] {  // comes while the set is being made
+        QTimer::singleShot(1000, &d, [&] {  // comes while the set waits for the print system
             occupato = d.occupato();
             disabilitato = !stampa->isEnabled() && !figlio<QPushButton>(d, "salva")->isEnabled();
             segno = figlio<QLabel>(d, "inCorso")->isVisible();
@@ -135,17 +147,18 @@ private Q_SLOTS:
             Q_EMIT stampa->clicked();  // even a click that reached the handler
         });
         QTest::mouseClick(stampa, Qt::LeftButton);
-        QTRY_COMPARE(detti, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(detti, 1, 20000);
         QVERIFY(occupato && disabilitato && segno);
         QTest::qWait(300);
         QCOMPARE(detti, 1);
         const QStringList fatti = QDir(casa.filePath(QStringLiteral("Documents"))).entryList(QDir::Files);
         QCOMPARE(fatti.size(), 1);
         QVERIFY2(fatti.first().startsWith(QStringLiteral("Tarsola-worksheets-")), qPrintable(fatti.first()));
-        QVERIFY2(detto.startsWith(QStringLiteral("No printer: the worksheets were saved in the file ")),
+        QVERIFY2(detto.startsWith(QStringLiteral("The printer did not answer: the worksheets were saved in the file ")),
                  qPrintable(detto));
         QVERIFY(!figlio<QLabel>(d, "inCorso")->isVisible());
         qunsetenv("CUPS_SERVER");
+        ::close(fermo);
     }
 
     // The seed is drawn once and shown: a failed save and a retry make the same set, and one
