@@ -54,5 +54,24 @@ async function principale() {
   requestAnimationFrame(() => performance.mark("tarsola-pronto"));  // the first frame with the program
 }
 
+// The offline cache's worker, registered under the address of the version on the site now.
+// That version is read from the site past every cache: a plain static server answers the
+// browser's own check of an unchanged address with "not modified" whenever the file's date
+// looks no newer, even when its content changed; a new version's address has no such
+// answer to give, so the browser fetches its worker afresh. Offline, the worker already
+// registered serves the page.
+async function registraLavoratore() {
+  if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
+  let versione = "";
+  try {
+    const testo = await (await fetch("./sw.js", {cache: "no-store"})).text();
+    versione = /TARSOLA_VERSIONE = "([0-9a-f]+)"/.exec(testo)?.[1] ?? "";
+  } catch {
+    // no network
+  }
+  if (!versione && (await navigator.serviceWorker.getRegistration())) return;
+  await navigator.serviceWorker.register("./sw.js" + (versione ? "?v=" + versione : ""), {updateViaCache: "none"});
+}
+
 principale();
-if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("./sw.js", {updateViaCache: "none"});
+registraLavoratore();

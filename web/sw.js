@@ -1,7 +1,7 @@
 // Keeps every file of the site on first load, so the program starts with no network
-// afterwards. The build writes above this line the version and each file's digest: a new
-// build changes this file itself, which the browser checks at each start past its HTTP
-// cache, so a returning user gets the new version at the next start.
+// afterwards. The build writes above this line the version and each file's digest; the
+// page registers this worker under its version's address, so a new build is a new worker,
+// found at the next start.
 /* global self, caches */
 const NOME = "tarsola-" + self.TARSOLA_VERSIONE;
 
@@ -40,8 +40,9 @@ self.addEventListener("activate", (e) => {
       .then(() => self.clients.claim()));
 });
 
-// The cache first, this version's only: the files of one build never change.
+// The cache first, this version's only: the files of one build never change. A request
+// that asks for no cache (the page asking which version the site has now) goes to the site.
 self.addEventListener("fetch", (e) => {
-  if (e.request.method !== "GET") return;
+  if (e.request.method !== "GET" || e.request.cache === "no-store") return;
   e.respondWith(caches.open(NOME).then((c) => c.match(e.request, {ignoreSearch: true})).then((r) => r || fetch(e.request)));
 });

@@ -660,8 +660,10 @@ const casi = {
   async update(b) {
     const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "tarsola-sito-"));
     fs.cpSync(sito, cartella, {recursive: true});
+    // Both versions' files have the same date, 30 days back, as a copy that keeps the
+    // files' dates leaves them: a server asked whether they changed says they did not.
+    const mese = Math.floor((Date.now() - 30 * 24 * 3600 * 1000) / 1000);
     const invecchia = () => {
-      const mese = (Date.now() - 30 * 24 * 3600 * 1000) / 1000;
       for (const f of fs.readdirSync(cartella)) fs.utimesSync(path.join(cartella, f), mese, mese);
     };
     invecchia();
