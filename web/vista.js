@@ -311,15 +311,21 @@ export class Vista {
       return fatto.then(fine, (e) => { this.occupato = false; throw e; });
     };
     const finito = () => { this.inCoda -= 1; };
+    const prima = this.inCoda > 0 ? this.coda : null;
     this.inCoda += 1;
-    if (this.inCoda === 1) {
-      /** @type {Promise<void>|undefined} */ let r;
-      try { r = esegui(); } catch (e) { r = Promise.reject(e); }
-      this.coda = Promise.resolve(r).finally(finito);
-    } else {
-      this.coda = /** @type {Promise<void>} */ (this.coda).then(esegui, esegui).finally(finito);
+    if (prima) {
+      this.coda = prima.then(esegui, esegui).finally(finito);
+      return this.coda;
     }
-    return this.coda;
+    // None under way: handled now. The queue holds this one while it runs, so an action
+    // given meanwhile (a composition that the moving focus ends) waits for it.
+    /** @type {(v: Promise<void>) => void} */ let tiene = () => {};
+    const questa = /** @type {Promise<void>} */ (new Promise((ok) => { tiene = ok; }));
+    this.coda = questa;
+    /** @type {Promise<void>|undefined} */ let r;
+    try { r = esegui(); } catch (e) { r = Promise.reject(e); }
+    tiene(Promise.resolve(r).finally(finito));
+    return questa;
   }
 
   /** @param {HTMLElement} pannello @param {HTMLElement} maniglia */
