@@ -681,15 +681,17 @@ const casi = {
         "-P", path.join(__dirname, "../../web/versione.cmake")]);
       invecchia();
       const vecchia = await p.evaluate(async () => (await caches.keys()).join());
+      verifica(!vecchia.includes(","), "one offline cache before the new version: " + vecchia);
       let avvio = 0;
       for (avvio = 1; avvio <= 2; ++avvio) {
         await p.reload({waitUntil: "load"});
         await p.waitForSelector("body.pronto");
         if (await p.evaluate(() => window.tarsolaNuovaVersione === true)) break;
         // The user plays on: meanwhile the browser finds the new worker, which fetches the
-        // new files and takes over.
+        // new files and takes over, deleting the old cache when it does. (The new cache
+        // appears while the worker is still filling it: not yet the moment it takes over.)
         await p.evaluate(async (vecchia) => {
-          for (let i = 0; i < 150 && (await caches.keys()).join() === vecchia; ++i) await new Promise((ok) => setTimeout(ok, 100));
+          for (let i = 0; i < 150 && (await caches.keys()).includes(vecchia); ++i) await new Promise((ok) => setTimeout(ok, 100));
         }, vecchia);
       }
       verifica(avvio <= 2, "the new version runs at the first or second start after it is deployed");
