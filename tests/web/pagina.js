@@ -263,9 +263,17 @@ const casi = {
     uguale((await stato(p, "numeroG1")).text, "", "a wrong number is cleared at once");
     uguale(await p.evaluate(() => document.querySelector('[data-nome="numeroG1"]').value), "", "and the box shows it");
     for (const [k, cifra] of Array.from(String(a)).entries()) await componi(String(a).slice(0, k + 1));
-    await cdp.send("Input.insertText", {text: String(a)});
-    await calma(p);
+    // The right number is judged as it is composed: the focus moves on with no commit,
+    // the browser ends the composition it leaves, and nothing of it reaches the next box.
     uguale(await focus(p), "numeroG2", "the right number, composed, takes the child on");
+    uguale((await stato(p, "numeroG1")).text, String(a), "the first box keeps the number");
+    uguale((await stato(p, "numeroG2")).text, "", "the next box is empty");
+    uguale(await p.evaluate(() => document.querySelector('[data-nome="numeroG2"]').value), "", "and shows it");
+    // The second number composed in its turn.
+    const b2 = await barre(p, "Picture2");
+    for (const [k] of Array.from(String(b2)).entries()) await componi(String(b2).slice(0, k + 1));
+    uguale(await focus(p), "totale", "the second number, composed, takes the child on");
+    uguale((await stato(p, "numeroG2")).text, String(b2), "the second box keeps its number");
     await p.close();
   },
 
