@@ -38,6 +38,18 @@ struct MessaggiStampa {
     Voce rifiutataBreve;
 };
 
+// The messages about a class set that say otherwise than about one worksheet: the same
+// sentences, of the sheets in the plural. The reasons a file could not be saved, and the
+// short forms said before them, are the worksheet's own (esitiSerie puts them together).
+struct MessaggiStampaSerie {
+    Voce senzaStampante;
+    Voce nonRisponde;
+    Voce rifiutata;
+    Voce inPausa;
+    Voce nonSalvata;
+    Voce fallita;
+};
+
 // A class set of worksheets: the answer page, and the teacher's dialog.
 struct MessaggiSerie {
     Voce soluzioni;  // the answer page's heading
@@ -63,8 +75,8 @@ struct MessaggiSerie {
     Voce tutte;   // every sheet
     Voce carta;   // the paper of a saved PDF
     Voce inCorso;
-    Voce file;             // the name a saved set's PDF starts with
-    MessaggiStampa esiti;  // where a set went, in the plural
+    Voce file;                  // the name a saved set's PDF starts with
+    MessaggiStampaSerie esiti;  // where a set went, in the plural
 };
 
 struct TestiLingua {
@@ -94,6 +106,19 @@ struct TestiLingua {
 };
 
 extern const TestiLingua testiItaliano, testiFrancese, testiInglese, testiSpagnolo;
+
+// A language's messages about a class set: its worksheet's, with the set's sentences.
+inline MessaggiStampa esitiSerie(const TestiLingua& t) {
+    MessaggiStampa m = t.stampa;
+    const MessaggiStampaSerie& p = t.serie.esiti;
+    m.senzaStampante = p.senzaStampante;
+    m.nonRisponde = p.nonRisponde;
+    m.rifiutata = p.rifiutata;
+    m.inPausa = p.inPausa;
+    m.nonSalvata = p.nonSalvata;
+    m.fallita = p.fallita;
+    return m;
+}
 
 // What a screen reader calls the controls whose caption does not say what they are.
 struct NomiAccessibili {

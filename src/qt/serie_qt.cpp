@@ -143,9 +143,9 @@ struct SerieDaFare {
 // Sends the set to the default printer as Print sends a page (the same time limit, and a
 // PDF, named in the messages' language, when the printer cannot take it), and waits for
 // the end. The line to show, in the messages' language, and whether it went well.
-std::pair<QString, bool> stampaSerie(const Disegno& disegno, const MessaggiSerie& messaggi) {
+std::pair<QString, bool> stampaSerie(const Disegno& disegno, const TestiLingua& messaggi) {
     StampanteQt stampante;
-    stampante.nomePdf = qtesto(std::u16string(messaggi.file));
+    stampante.nomePdf = qtesto(std::u16string(messaggi.serie.file));
     QEventLoop ciclo;
     EsitoStampa esito = EsitoStampa::di(EsitoStampa::Tipo::InCorso);
     stampante.alTermine = [&](const EsitoStampa& e) {
@@ -156,17 +156,17 @@ std::pair<QString, bool> stampaSerie(const Disegno& disegno, const MessaggiSerie
     if (subito.tipo == EsitoStampa::Tipo::InCorso) ciclo.exec();
     else esito = subito;
     const bool bene = esito.tipo != EsitoStampa::Tipo::NonSalvata && esito.tipo != EsitoStampa::Tipo::Fallita;
-    return {qtesto(testoEsitoStampa(esito, messaggi.esiti)), bene};
+    return {qtesto(testoEsitoStampa(esito, esitiSerie(messaggi))), bene};
 }
 
 // Saves the set in the file, on the paper given; what to say when it could not be.
 std::pair<QString, bool> salvaSerie(const Disegno& disegno, const QString& file, const QPageLayout& carta,
-                                    const MessaggiSerie& messaggi) {
+                                    const TestiLingua& messaggi) {
     const PdfSalvato salvato = salvaPdfIn(disegnaPdf(disegno, carta), file);
-    if (!salvato.errore) return {qtesto(std::u16string(messaggi.fatto)) + salvato.file, true};
+    if (!salvato.errore) return {qtesto(std::u16string(messaggi.serie.fatto)) + salvato.file, true};
     EsitoStampa e = EsitoStampa::di(EsitoStampa::Tipo::NonSalvata);
     e.motivo = *salvato.errore;
-    return {qtesto(testoEsitoStampa(e, messaggi.esiti)), false};
+    return {qtesto(testoEsitoStampa(e, esitiSerie(messaggi))), false};
 }
 
 }  // namespace
@@ -256,7 +256,7 @@ std::optional<int> eseguiSerie(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argcQt = 1;
     QGuiApplication app(argcQt, argv);
-    const MessaggiSerie& messaggi = testiDi(linguaDelDesktop()).serie;  // the teacher's
+    const TestiLingua& messaggi = testiDi(linguaDelDesktop());  // the teacher's
     const Disegno disegno = fare.disegno();
     if (!uscita.isEmpty()) {
         const auto [riga, bene] = salvaSerie(disegno, uscita, letter ? paginaLetter() : paginaA4(), messaggi);
@@ -268,7 +268,7 @@ std::optional<int> eseguiSerie(int argc, char** argv) {
     return bene ? 0 : 1;
 }
 
-DialogoSerie::DialogoSerie(IdLingua l) : testi_(testiDi(l).serie) {
+DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(testiDi(l)), testi_(messaggi_.serie) {
     setObjectName(QStringLiteral("serie"));
     setWindowTitle(qtesto(testi_.finestra));
     auto* modulo = new QFormLayout(this);
@@ -379,8 +379,9 @@ void DialogoSerie::fai(const QString& file) {
     if (foglio_->value() > 0) fare.solo = foglio_->value();
     const Disegno disegno = fare.disegno();
     const auto [riga, bene] =
-        file.isEmpty() ? stampaSerie(disegno, testi_)
-                       : salvaSerie(disegno, file, carta_->currentIndex() == 1 ? paginaLetter() : paginaA4(), testi_);
+        file.isEmpty()
+            ? stampaSerie(disegno, messaggi_)
+            : salvaSerie(disegno, file, carta_->currentIndex() == 1 ? paginaLetter() : paginaA4(), messaggi_);
     lavora(false);
     if (!riga.isEmpty()) riferisci(riga, bene);
     if (bene) accept();

@@ -37,6 +37,7 @@ public:
 private:
     void fai(const QString& file);  // makes the set: printed, or saved in file
     void lavora(bool si);
+    const TestiLingua& messaggi_;  // the dialog's language
     const MessaggiSerie& testi_;
     QComboBox* lingua_;
     QComboBox* livello_;
