@@ -5,6 +5,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 
 namespace tarsola {
@@ -57,6 +58,16 @@ FoglioSerie unProblema(const RichiestaSerie& r, int livello, FonteCasuale& casua
 }  // namespace
 
 bool livelloValido(int livello) { return livello >= 6 && livello <= 16 && livello % 2 == 0; }
+
+std::u16string dataSerie(IdLingua lingua, int anno, int mese, int giorno) {
+    const auto cifre = [](int n, std::size_t almeno) {
+        std::string t = std::to_string(n);
+        if (t.size() < almeno) t.insert(0, almeno - t.size(), '0');
+        return std::u16string(t.begin(), t.end());
+    };
+    if (lingua == IdLingua::Inglese) return cifre(anno, 4) + u"-" + cifre(mese, 2) + u"-" + cifre(giorno, 2);
+    return cifre(giorno, 2) + u"/" + cifre(mese, 2) + u"/" + cifre(anno, 4);
+}
 
 std::u16string testoLivelli(const std::vector<int>& livelli) {
     std::u16string t;

@@ -39,6 +39,10 @@ struct IntestazioneSerie {
     std::u16string seme;  // the seed that makes the set again
 };
 
+// A day as the sheets' language writes it on the answer page: 14/12/2026, and in English
+// the ISO form, 2026-12-14.
+std::u16string dataSerie(IdLingua lingua, int anno, int mese, int giorno);
+
 // The levels as the answer page and the dialog give them: "10", "6, 10", "6, 8, 10".
 std::u16string testoLivelli(const std::vector<int>& livelli);
 

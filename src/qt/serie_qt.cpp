@@ -73,10 +73,10 @@ std::int64_t semeNuovo() {
     return std::uniform_int_distribution<std::int64_t>(1, 999999)(caso);
 }
 
-// The day, as the sheets' language writes it (English in the unambiguous ISO form).
+// Today, as the sheets' language writes it.
 std::u16string dataDiOggi(IdLingua l) {
-    const QString formato = l == IdLingua::Inglese ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd/MM/yyyy");
-    return QDate::currentDate().toString(formato).toStdU16String();
+    const QDate oggi = QDate::currentDate();
+    return dataSerie(l, oggi.year(), oggi.month(), oggi.day());
 }
 
 // "10", "6,10" or "6-10": the levels, each at most once, from the lowest; empty when not so.
