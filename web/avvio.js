@@ -2,7 +2,7 @@
 // message box, the printed page, the text measures), then the view over it, and the
 // offline cache.
 // @ts-check
-import {elemento} from "./base.js";
+import {elemento, linguaDelBrowser} from "./base.js";
 import {altezzaRiga, larghezzaTesto} from "./misure.js";
 import {stampa} from "./stampa.js";
 import {Vista} from "./vista.js";
@@ -27,8 +27,7 @@ const RUOTA = {
   it: "Gira il telefono in orizzontale.", fr: "Tourne le téléphone à l'horizontale.",
   en: "Turn the phone on its side.", es: "Gira el teléfono en horizontal.",
 };
-const linguaBrowser = (navigator.languages || [navigator.language]).map((l) => l.slice(0, 2).toLowerCase())
-  .find((l) => l in RUOTA) || "en";
+const linguaBrowser = linguaDelBrowser();
 elemento("ruota").textContent = RUOTA[/** @type {keyof typeof RUOTA} */ (linguaBrowser)];
 elemento("ruota").lang = linguaBrowser;
 

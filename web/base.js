@@ -36,3 +36,12 @@ export function elemento(nome) {
   if (!e) throw new Error("missing element " + nome);
   return e;
 }
+
+// The program's four languages as a page names them, in the model's order.
+export const CODICI_LINGUA = ["it", "fr", "en", "es"];
+
+// The first of the browser's languages that is one of the four, English otherwise.
+export function linguaDelBrowser() {
+  return (navigator.languages || [navigator.language]).map((l) => l.slice(0, 2).toLowerCase())
+    .find((l) => CODICI_LINGUA.includes(l)) || "en";
+}

@@ -355,10 +355,10 @@ EMSCRIPTEN_KEEPALIVE const char* tw_scheda() {
 
 // A class set, as the desktop makes it from the same seed: its pages, all of them or the
 // one sheet solo (from 1), for the class set's page to print; an empty text when the
-// request is not one the desktop takes. The levels run from da to a; data is the day as
-// the page writes it.
-EMSCRIPTEN_KEEPALIVE const char* tw_serie(int lingua, int da, int a, int quante, const char* seme, int solo,
-                                          const char* data) {
+// request is not one the desktop takes. The levels run from da to a; the day is the
+// browser's.
+EMSCRIPTEN_KEEPALIVE const char* tw_serie(int lingua, int da, int a, int quante, const char* seme, int solo, int anno,
+                                          int mese, int giorno) {
     Pagina& p = pagina();
     p.risposta.clear();
     char* fine = nullptr;
@@ -374,7 +374,7 @@ EMSCRIPTEN_KEEPALIVE const char* tw_serie(int lingua, int da, int a, int quante,
     r.quante = quante;
     CasualeConSeme casuale(static_cast<std::uint64_t>(static_cast<std::int64_t>(s)));
     const std::vector<FoglioSerie> fogli = preparaSerie(r, casuale);
-    const IntestazioneSerie intestazione{utf16(data), utf16(std::to_string(s))};
+    const IntestazioneSerie intestazione{dataSerie(r.lingua, anno, mese, giorno), utf16(std::to_string(s))};
     const MessaggiSerie& testi = tarsola::lingua(r.lingua).testi.serie;
     std::optional<int> uno;
     if (solo > 0) uno = solo;

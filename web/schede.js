@@ -2,34 +2,23 @@
 // one sheet or all), the set made by the program compiled to WebAssembly exactly as the
 // desktop makes it from the same seed, and the browser's print dialog with all its pages.
 // @ts-check
-import {elemento} from "./base.js";
+import {CODICI_LINGUA as CODICI, elemento, linguaDelBrowser} from "./base.js";
 import {altezzaRiga, larghezzaTesto} from "./misure.js";
 import {disegnaPagine} from "./stampa.js";
 
 /** @typedef {import("./base.js").Modulo} Modulo */
-
-const CODICI = ["it", "fr", "en", "es"];
 
 /** @param {string} nome @returns {HTMLSelectElement} */
 const scelta = (nome) => /** @type {HTMLSelectElement} */ (elemento(nome));
 /** @param {string} nome @returns {HTMLInputElement} */
 const casella = (nome) => /** @type {HTMLInputElement} */ (elemento(nome));
 
-// The day as the sheets' language writes it, as the desktop does (English in ISO form).
-/** @param {number} lingua */
-function oggi(lingua) {
-  const d = new Date(), due = (/** @type {number} */ n) => String(n).padStart(2, "0");
-  return lingua === 2 ? `${d.getFullYear()}-${due(d.getMonth() + 1)}-${due(d.getDate())}`
-    : `${due(d.getDate())}/${due(d.getMonth() + 1)}/${d.getFullYear()}`;
-}
-
 async function principale() {
   const m = /** @type {Modulo & {_tw_serie: Function, _tw_testi_serie: Function}} */ (await /** @type {any} */ (window)
     .TarsolaModulo({tarsolaLarghezzaTesto: larghezzaTesto, tarsolaAltezzaRiga: altezzaRiga,
       tarsolaStampa: () => {}, tarsolaMessaggio: async () => {}}));
   // The page speaks the browser's language when it is one of the four, English otherwise.
-  const linguaPagina = Math.max(0, CODICI.indexOf((navigator.languages || [navigator.language])
-    .map((l) => l.slice(0, 2).toLowerCase()).find((l) => CODICI.includes(l)) || "en"));
+  const linguaPagina = CODICI.indexOf(linguaDelBrowser());
   const testi = JSON.parse(m.UTF8ToString(m._tw_testi_serie(linguaPagina)));
   document.documentElement.lang = CODICI[linguaPagina];
   document.title = testi.title;
@@ -77,10 +66,11 @@ async function principale() {
     // The sign of work is drawn before the set is made.
     requestAnimationFrame(() => setTimeout(() => {
       try {
-        const lingua = +scelta("lingua").value;
-        const json = m.UTF8ToString(m.ccall("tw_serie", "number", ["number", "number", "number", "number", "string", "number", "string"],
-          [lingua, +scelta("da").value, +scelta("a").value, +casella("quante").value, casella("seme").value,
-            +scelta("foglio").value, oggi(lingua)]));
+        const oggi = new Date();
+        const json = m.UTF8ToString(m.ccall("tw_serie", "number",
+          ["number", "number", "number", "number", "string", "number", "number", "number", "number"],
+          [+scelta("lingua").value, +scelta("da").value, +scelta("a").value, +casella("quante").value, casella("seme").value,
+            +scelta("foglio").value, oggi.getFullYear(), oggi.getMonth() + 1, oggi.getDate()]));
         if (json) {
           disegnaPagine(json, /** @type {"a4"|"letter"} */ (scelta("carta").value));
           window.print();
