@@ -8,6 +8,7 @@ reprint (one sheet again from the seed), seed, bad-arguments, desktop-language, 
 cups-paused, cups-rejecting, cups-stopped, cups-two-sided, cups-letter, no-printer, disk-full,
 home-unset.
 """
+import datetime
 import os
 import pwd
 import re
@@ -111,6 +112,7 @@ def numerate(programma):
         return SALTATO
     casi = [("it", "6", 3, [6]), ("fr", "10", 7, [10]), ("en", "16", 5, [16]), ("es", "6-10", 7, [6, 8, 10]),
             ("en", "12,6", 4, [6, 12])]
+    prima = time.time()
     with tempfile.TemporaryDirectory() as d:
         for lingua, livello, quante, livelli in casi:
             pdf = os.path.join(d, "%s-%s.pdf" % (lingua, livello))
@@ -123,6 +125,11 @@ def numerate(programma):
             elenco = ", ".join(str(v) for v in livelli)
             if not re.search(r"%s %s .*\b%d \S+ \S+ -7\b" % (LIVELLO[lingua], re.escape(elenco), quante), cima):
                 raise Errore("%s %s: the answer page begins %r" % (lingua, livello, cima[:160]))
+            # The day, as the language writes it (the run may cross midnight).
+            giorni = {datetime.date.fromtimestamp(t) for t in (prima, time.time())}
+            date = [g.strftime("%Y-%m-%d" if lingua == "en" else "%d/%m/%Y") for g in giorni]
+            if not any(" %s " % g in cima for g in date):
+                raise Errore("%s %s: the answer page's top has not the day %s: %r" % (lingua, livello, date, cima[:160]))
     print("ok: %d sets: each sheet's number, level and lines, the answer page's top, each answer its sheet's"
           % len(casi))
     return 0
