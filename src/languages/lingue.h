@@ -23,6 +23,8 @@ struct MessaggiStampa {
     Voce senzaStampante;  // followed by the PDF file's path, as are the next two
     Voce nonRisponde;
     Voce rifiutata;
+    Voce interrotta;  // taken, then aborted or cancelled by the print system
+    Voce ferma;       // taken, and left in the queue of a printer that stopped
     Voce inPausa;
     Voce nonSalvata;  // followed by one of the reasons below
     Voce discoPieno;
@@ -31,11 +33,16 @@ struct MessaggiStampa {
     Voce soloLettura;
     Voce nessunaCasa;
     Voce erroreDisco;
+    Voce nomeTroppoLungo;
+    Voce nonUnFile;
     Voce fallita;
     // Why a page was being saved, said before nonSalvata when the saving failed too.
     Voce senzaStampanteBreve;
     Voce nonRispondeBreve;
     Voce rifiutataBreve;
+    Voce interrottaBreve;
+    Voce fermaBreve;
+    Voce lavoro;  // what a worksheet's job is called in the printer's queue
 };
 
 // The messages about a class set that say otherwise than about one worksheet: the same
@@ -45,7 +52,10 @@ struct MessaggiStampaSerie {
     Voce senzaStampante;
     Voce nonRisponde;
     Voce rifiutata;
+    Voce interrotta;
+    Voce ferma;
     Voce inPausa;
+    Voce inviate;  // the set went to the printer
     Voce nonSalvata;
     Voce fallita;
 };
@@ -75,6 +85,7 @@ struct MessaggiSerie {
     Voce tutte;   // every sheet
     Voce carta;   // the paper of a saved PDF
     Voce inCorso;
+    Voce semeSbagliato;         // the dialog's seed is not a whole number it can take
     Voce file;                  // the name a saved set's PDF starts with
     MessaggiStampaSerie esiti;  // where a set went, in the plural
 };
@@ -114,6 +125,8 @@ inline MessaggiStampa esitiSerie(const TestiLingua& t) {
     m.senzaStampante = p.senzaStampante;
     m.nonRisponde = p.nonRisponde;
     m.rifiutata = p.rifiutata;
+    m.interrotta = p.interrotta;
+    m.ferma = p.ferma;
     m.inPausa = p.inPausa;
     m.nonSalvata = p.nonSalvata;
     m.fallita = p.fallita;

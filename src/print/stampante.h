@@ -18,8 +18,20 @@ struct EsitoStampa {
         NonSalvata,    // not printed, and the PDF could not be written, for the reason in motivo
         Fallita,       // it went nowhere
     };
-    enum class Perche { NessunaStampante, NonRisponde, Rifiutata };
-    enum class Motivo { DiscoPieno, TroppoGrande, PermessoNegato, SoloLettura, NessunaCasa, ErroreDisco };
+    // Why a page was not printed: no printer, no answer in time, the job refused, the job
+    // taken and then aborted or cancelled by the print system, the job left in the queue
+    // of a printer that stopped.
+    enum class Perche { NessunaStampante, NonRisponde, Rifiutata, Interrotta, Ferma };
+    enum class Motivo {
+        DiscoPieno,
+        TroppoGrande,
+        PermessoNegato,
+        SoloLettura,
+        NessunaCasa,
+        ErroreDisco,
+        NomeTroppoLungo,  // the file's name is longer than its file system takes
+        NonUnFile,        // what is named is neither a file nor a pipe or a device to write into
+    };
     Tipo tipo = Tipo::Stampata;
     Perche perche = Perche::NessunaStampante;
     Motivo motivo = Motivo::ErroreDisco;

@@ -2,6 +2,7 @@
 
 #include "identita.h"
 #include "layout.h"
+#include "lingue.h"
 #include "misura.h"
 #include "riga_di_comando.h"
 #include "serie_qt.h"
@@ -50,6 +51,11 @@ Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale) {
                                              static_cast<int>(std::lround(dimensione.height() / pixelPerTwip)),
                                              casuale ? *casuale : diSistema_);
     programma_->f1.impostaStampante(&stampante_);
+    // A worksheet's job is named in the interface's language, so that it can be told apart in the queue.
+    stampante_.titolo = [this] {
+        const std::u16string cosa = lingua(programma_->f1.linguaInterfaccia()).testi.stampa.lavoro;
+        return QStringLiteral("Tarsola addizione: %1").arg(QString::fromStdU16String(cosa)).toStdString();
+    };
     stampante_.alTermine = [this](const EsitoStampa& esito) {
         esiti_.push_back(esito);
         consegnaEsiti();

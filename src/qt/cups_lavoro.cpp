@@ -8,9 +8,12 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string_view>
+#include <thread>
 #include <type_traits>
 
 namespace tarsola {
@@ -22,10 +25,19 @@ namespace {
 // (bench/startup --tunings, 1920x1080: the first complete frame 44.7 and 43.9 ms against
 // 50.5 and 47.0 ms when it is linked, the window mapped 3.5 ms sooner, 3.4 MB less).
 struct Cups {
+    decltype(&::cupsServer) server = nullptr;
+    decltype(&::ippPort) port = nullptr;
+    decltype(&::cupsEncryption) encryption = nullptr;
+    decltype(&::httpConnect2) connect = nullptr;
+    decltype(&::httpSetTimeout) setTimeout = nullptr;
+    decltype(&::httpClose) close = nullptr;
     decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
     decltype(&::cupsFreeDests) freeDests = nullptr;
     decltype(&::cupsCopyDestInfo) copyDestInfo = nullptr;
     decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
+    decltype(&::cupsFindDestDefault) findDestDefault = nullptr;
+    decltype(&::cupsGetDestMediaByName) getDestMediaByName = nullptr;
+    decltype(&::cupsGetDestMediaBySize) getDestMediaBySize = nullptr;
     decltype(&::cupsGetDestMediaDefault) getDestMediaDefault = nullptr;
     decltype(&::cupsCreateDestJob) createDestJob = nullptr;
     decltype(&::cupsCancelDestJob) cancelDestJob = nullptr;
@@ -33,6 +45,16 @@ struct Cups {
     decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
     decltype(&::cupsFinishDestDocument) finishDestDocument = nullptr;
     decltype(&::cupsGetOption) getOption = nullptr;
+    decltype(&::cupsUser) user = nullptr;
+    decltype(&::cupsDoRequest) doRequest = nullptr;
+    decltype(&::ippNewRequest) newRequest = nullptr;
+    decltype(&::ippAddString) addString = nullptr;
+    decltype(&::ippAddInteger) addInteger = nullptr;
+    decltype(&::ippFindAttribute) findAttribute = nullptr;
+    decltype(&::ippGetString) getString = nullptr;
+    decltype(&::ippGetInteger) getInteger = nullptr;
+    decltype(&::ippGetCollection) getCollection = nullptr;
+    decltype(&::ippDelete) del = nullptr;
     bool pronta = false;
 };
 
@@ -49,29 +71,86 @@ const Cups& cups() {
     std::call_once(una, [] {
         void* libreria = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
         if (!libreria) return;
+        bool tutte = true;
         auto prendi = [&](auto& f, const char* nome) {
             f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(libreria, nome));
-            return f != nullptr;
+            tutte = tutte && f != nullptr;
         };
-        c.pronta = prendi(c.getNamedDest, "cupsGetNamedDest") && prendi(c.freeDests, "cupsFreeDests") &&
-                   prendi(c.copyDestInfo, "cupsCopyDestInfo") && prendi(c.freeDestInfo, "cupsFreeDestInfo") &&
-                   prendi(c.getDestMediaDefault, "cupsGetDestMediaDefault") &&
-                   prendi(c.createDestJob, "cupsCreateDestJob") && prendi(c.cancelDestJob, "cupsCancelDestJob") &&
-                   prendi(c.startDestDocument, "cupsStartDestDocument") &&
-                   prendi(c.writeRequestData, "cupsWriteRequestData") &&
-                   prendi(c.finishDestDocument, "cupsFinishDestDocument") && prendi(c.getOption, "cupsGetOption");
+        prendi(c.server, "cupsServer");
+        prendi(c.port, "ippPort");
+        prendi(c.encryption, "cupsEncryption");
+        prendi(c.connect, "httpConnect2");
+        prendi(c.setTimeout, "httpSetTimeout");
+        prendi(c.close, "httpClose");
+        prendi(c.getNamedDest, "cupsGetNamedDest");
+        prendi(c.freeDests, "cupsFreeDests");
+        prendi(c.copyDestInfo, "cupsCopyDestInfo");
+        prendi(c.freeDestInfo, "cupsFreeDestInfo");
+        prendi(c.findDestDefault, "cupsFindDestDefault");
+        prendi(c.getDestMediaByName, "cupsGetDestMediaByName");
+        prendi(c.getDestMediaBySize, "cupsGetDestMediaBySize");
+        prendi(c.getDestMediaDefault, "cupsGetDestMediaDefault");
+        prendi(c.createDestJob, "cupsCreateDestJob");
+        prendi(c.cancelDestJob, "cupsCancelDestJob");
+        prendi(c.startDestDocument, "cupsStartDestDocument");
+        prendi(c.writeRequestData, "cupsWriteRequestData");
+        prendi(c.finishDestDocument, "cupsFinishDestDocument");
+        prendi(c.getOption, "cupsGetOption");
+        prendi(c.user, "cupsUser");
+        prendi(c.doRequest, "cupsDoRequest");
+        prendi(c.newRequest, "ippNewRequest");
+        prendi(c.addString, "ippAddString");
+        prendi(c.addInteger, "ippAddInteger");
+        prendi(c.findAttribute, "ippFindAttribute");
+        prendi(c.getString, "ippGetString");
+        prendi(c.getInteger, "ippGetInteger");
+        prendi(c.getCollection, "ippGetCollection");
+        prendi(c.del, "ippDelete");
+        c.pronta = tutte;
     });
     return c;
 }
 
-constexpr const char* nomeLavoro = "Tarsola addizione";
+// How often a wait on the print system stops to see whether the window has given up.
+constexpr double sguardoSecondi = 0.2;
+constexpr int connessioneMassimaMs = 5000;
 
-// The printer's default paper and printable area; A4 with 5 mm margins when it gives none.
-QPageLayout paginaDi(cups_dest_t* dest, cups_dinfo_t* info) {
-    cups_size_t carta{};
-    if (!info || !cups().getDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &carta) || carta.width <= 0 ||
-        carta.length <= 0)
-        return paginaA4();
+long long adesso() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The wait goes on until the window gives up, or, while a job sent is followed, until
+// following it is over.
+int continua(http_t*, void* dati) {
+    const auto* c = static_cast<const ControlloLavoro*>(dati);
+    if (c->annullato) return 0;
+    const long long fino = c->seguitoFino;
+    return fino != 0 && (c->basta || adesso() > fino) ? 0 : 1;
+}
+
+using Connessione = std::unique_ptr<http_t, void (*)(http_t*)>;
+using Destinazione = std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)>;
+
+// A connection of this thread's own to the print system the user's settings name, which
+// stops waiting as soon as the window gives up.
+Connessione connetti(ControlloLavoro& controllo) {
+    const Cups& c = cups();
+    http_t* http =
+        c.connect(c.server(), c.port(), nullptr, AF_UNSPEC, c.encryption(), 1, connessioneMassimaMs, nullptr);
+    if (http) c.setTimeout(http, sguardoSecondi, continua, &controllo);
+    return Connessione(http, [](http_t* h) {
+        if (h) cups().close(h);
+    });
+}
+
+Destinazione destinazione(http_t* http, const char* nome, const char* istanza) {
+    return Destinazione(cups().getNamedDest(http, nome, istanza), [](cups_dest_t* d) {
+        if (d) cups().freeDests(1, d);
+    });
+}
+
+QPageLayout layoutDi(const cups_size_t& carta) {
     // CUPS gives hundredths of a millimetre.
     return QPageLayout(QPageSize(QSizeF(carta.width / 100.0, carta.length / 100.0), QPageSize::Millimeter),
                        QPageLayout::Portrait,
@@ -79,56 +158,169 @@ QPageLayout paginaDi(cups_dest_t* dest, cups_dinfo_t* info) {
                        QPageLayout::Millimeter);
 }
 
-bool inPausa(const cups_dest_t* dest) {
-    cups_dest_t* ora = cups().getNamedDest(CUPS_HTTP_DEFAULT, dest->name, dest->instance);
-    if (!ora) return false;
+bool valida(const cups_size_t& carta) { return carta.width > 0 && carta.length > 0; }
+
+// The paper the pages are drawn on: the one the user chose for this printer (its "media"
+// option), else the printer's own default (media-default, or the size in
+// media-col-default), else the user's paper (LC_PAPER) where the printer has it, else
+// whatever CUPS takes as the default, else A4. CUPS's own default answers US Letter for a
+// printer with no "media" option whatever the printer's default is, so it comes last.
+QPageLayout paginaDi(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+    if (!info) return cartaLetterDelLuogo() ? paginaLetter() : paginaA4();
+    const Cups& c = cups();
+    cups_size_t carta{};
+    const auto perNome = [&](const char* nome) {
+        return nome && *nome && c.getDestMediaByName(http, dest, info, nome, CUPS_MEDIA_FLAGS_DEFAULT, &carta) &&
+               valida(carta);
+    };
+    if (perNome(c.getOption("media", dest->num_options, dest->options))) return layoutDi(carta);
+    if (ipp_attribute_t* a = c.findDestDefault(http, dest, info, "media"); a && perNome(c.getString(a, 0, nullptr)))
+        return layoutDi(carta);
+    if (ipp_attribute_t* a = c.findDestDefault(http, dest, info, "media-col")) {
+        if (ipp_t* col = c.getCollection(a, 0)) {
+            if (ipp_attribute_t* nome = c.findAttribute(col, "media-size-name", IPP_TAG_ZERO);
+                nome && perNome(c.getString(nome, 0, nullptr)))
+                return layoutDi(carta);
+            if (ipp_attribute_t* misura = c.findAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
+                ipp_t* m = c.getCollection(misura, 0);
+                ipp_attribute_t* x = m ? c.findAttribute(m, "x-dimension", IPP_TAG_INTEGER) : nullptr;
+                ipp_attribute_t* y = m ? c.findAttribute(m, "y-dimension", IPP_TAG_INTEGER) : nullptr;
+                if (x && y &&
+                    c.getDestMediaBySize(http, dest, info, c.getInteger(x, 0), c.getInteger(y, 0),
+                                         CUPS_MEDIA_FLAGS_DEFAULT, &carta) &&
+                    valida(carta))
+                    return layoutDi(carta);
+            }
+        }
+    }
+    if (perNome(cartaLetterDelLuogo() ? "na_letter_8.5x11in" : "iso_a4_210x297mm")) return layoutDi(carta);
+    if (c.getDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &carta) && valida(carta))
+        return layoutDi(carta);
+    return paginaA4();
+}
+
+// The printer as it is now: stopped, and whether by someone who paused it.
+struct StatoStampante {
+    bool ferma = false, inPausa = false;
+};
+
+StatoStampante statoDi(http_t* http, const cups_dest_t* dest) {
+    Destinazione ora = destinazione(http, dest->name, dest->instance);
+    if (!ora) return {};
     const char* stato = cups().getOption("printer-state", ora->num_options, ora->options);
-    const bool ferma = stato && std::strcmp(stato, "5") == 0;  // IPP's "stopped"
-    cups().freeDests(1, ora);
-    return ferma;
+    const char* ragioni = cups().getOption("printer-state-reasons", ora->num_options, ora->options);
+    StatoStampante s;
+    s.ferma = stato && std::strcmp(stato, "5") == 0;  // IPP's "stopped"
+    s.inPausa = s.ferma && ragioni && std::string_view(ragioni).find("paused") != std::string_view::npos;
+    return s;
+}
+
+// The job's state as the print system tells it; 0 when it does not answer.
+int statoLavoro(http_t* http, int lavoro) {
+    const Cups& c = cups();
+    ipp_t* richiesta = c.newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(lavoro);
+    c.addString(richiesta, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    c.addString(richiesta, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
+    c.addString(richiesta, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+    ipp_t* risposta = c.doRequest(http, richiesta, "/jobs/");
+    if (!risposta) return 0;
+    ipp_attribute_t* a = c.findAttribute(risposta, "job-state", IPP_TAG_ENUM);
+    const int stato = a ? c.getInteger(a, 0) : 0;
+    c.del(risposta);
+    return stato;
+}
+
+// Follows a job sent until the print system says it is printed, or what else became of it.
+RispostaCups segui(http_t* http, cups_dest_t* dest, int lavoro, ControlloLavoro& controllo) {
+    using namespace std::chrono;
+    const auto fine = steady_clock::now() + milliseconds(seguitoMassimoMs);
+    controllo.seguitoFino = adesso() + seguitoMassimoMs * 1000000LL;
+    auto pausa = milliseconds(50);
+    while (!controllo.basta && !controllo.annullato && steady_clock::now() < fine) {
+        switch (statoLavoro(http, lavoro)) {
+            case IPP_JSTATE_COMPLETED: return RispostaCups::Accettata;
+            case IPP_JSTATE_ABORTED:
+            case IPP_JSTATE_CANCELED: return RispostaCups::Interrotta;
+            case 0: return RispostaCups::Accettata;  // no longer told: it went its way
+            case IPP_JSTATE_PENDING:
+            case IPP_JSTATE_HELD:
+            case IPP_JSTATE_STOPPED: {
+                // Waiting behind a printer that stopped by itself (its backend failed) is
+                // waiting for nothing; a printer paused by someone is said as such.
+                const StatoStampante s = statoDi(http, dest);
+                if (s.ferma) return s.inPausa ? RispostaCups::InPausa : RispostaCups::Ferma;
+                break;
+            }
+            default: break;
+        }
+        std::this_thread::sleep_for(pausa);
+        pausa = std::min(pausa * 2, milliseconds(400));
+    }
+    return controllo.annullato ? RispostaCups::Annullata : RispostaCups::Accettata;
 }
 
 }  // namespace
 
 int chiamateCupsSulThreadDellaFinestra() { return chiamateSulThreadDellaFinestra.load(); }
 
-RispostaCups stampaSullaPredefinita(const std::function<void(Stampante&)>& disegna,
-                                    const std::atomic<bool>& annullato) {
-    std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(cups().getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr),
-                                                              [](cups_dest_t* d) { cups().freeDests(1, d); });
+RispostaCups stampaSullaPredefinita(const LavoroCups& lavoro, ControlloLavoro& controllo) {
+    if (!cups().pronta) return RispostaCups::NessunaStampante;
+    Connessione http = connetti(controllo);
+    if (controllo.annullato) return RispostaCups::Annullata;
+    if (!http) return RispostaCups::NessunaStampante;
+    Destinazione dest = destinazione(http.get(), nullptr, nullptr);
+    if (controllo.annullato) return RispostaCups::Annullata;
     if (!dest) return RispostaCups::NessunaStampante;
-    if (annullato) return RispostaCups::Annullata;
-    std::unique_ptr<cups_dinfo_t, void (*)(cups_dinfo_t*)> info(cups().copyDestInfo(CUPS_HTTP_DEFAULT, dest.get()),
-                                                                [](cups_dinfo_t* i) { cups().freeDestInfo(i); });
-    const QByteArray pdf = disegnaPdf(disegna, paginaDi(dest.get(), info.get()));
-    if (annullato) return RispostaCups::Annullata;
+    std::unique_ptr<cups_dinfo_t, void (*)(cups_dinfo_t*)> info(cups().copyDestInfo(http.get(), dest.get()),
+                                                                [](cups_dinfo_t* i) {
+                                                                    if (i) cups().freeDestInfo(i);
+                                                                });
+    if (controllo.annullato) return RispostaCups::Annullata;
+    const QByteArray pdf = disegnaPdf(lavoro.disegna, paginaDi(http.get(), dest.get(), info.get()));
+    if (controllo.annullato) return RispostaCups::Annullata;
 
-    int lavoro = 0;
+    int numero = 0;
     // One side of the paper a page, whatever the queue's default: a worksheet is written
     // on, and a class set's sheets are handed out one each.
     char nomeLati[] = "sides", unLato[] = "one-sided";
     cups_option_t lati{nomeLati, unLato};
-    if (cups().createDestJob(CUPS_HTTP_DEFAULT, dest.get(), info.get(), &lavoro, nomeLavoro, 1, &lati) !=
-            IPP_STATUS_OK ||
-        lavoro <= 0)
-        return RispostaCups::Rifiutata;
+    const char* titolo = lavoro.titolo.c_str();
+    if (cups().createDestJob(http.get(), dest.get(), info.get(), &numero, titolo, 1, &lati) != IPP_STATUS_OK ||
+        numero <= 0)
+        return controllo.annullato ? RispostaCups::Annullata : RispostaCups::Rifiutata;
+    // A job given up is cancelled over a connection that still waits: the one above may
+    // have stopped waiting because the window gave up.
     auto rinuncia = [&](RispostaCups r) {
-        cups().cancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), lavoro);
+        const Cups& c = cups();
+        if (http_t* altra =
+                c.connect(c.server(), c.port(), nullptr, AF_UNSPEC, c.encryption(), 1, connessioneMassimaMs, nullptr)) {
+            c.setTimeout(altra, 2.0, nullptr, nullptr);  // a print system silent for 2 s is left
+            c.cancelDestJob(altra, dest.get(), numero);
+            c.close(altra);
+        }
         return r;
     };
-    if (annullato) return rinuncia(RispostaCups::Annullata);
-    if (cups().startDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), lavoro, nomeLavoro, CUPS_FORMAT_PDF, 0,
-                                 nullptr, 1) != HTTP_STATUS_CONTINUE)
-        return rinuncia(RispostaCups::Rifiutata);
-    if (cups().writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<std::size_t>(pdf.size())) !=
+    if (controllo.annullato) return rinuncia(RispostaCups::Annullata);
+    if (cups().startDestDocument(http.get(), dest.get(), info.get(), numero, titolo, CUPS_FORMAT_PDF, 0, nullptr, 1) !=
+        HTTP_STATUS_CONTINUE)
+        return rinuncia(controllo.annullato ? RispostaCups::Annullata : RispostaCups::Rifiutata);
+    if (cups().writeRequestData(http.get(), pdf.constData(), static_cast<std::size_t>(pdf.size())) !=
         HTTP_STATUS_CONTINUE) {
-        cups().finishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get());
-        return rinuncia(RispostaCups::Rifiutata);
+        cups().finishDestDocument(http.get(), dest.get(), info.get());
+        return rinuncia(controllo.annullato ? RispostaCups::Annullata : RispostaCups::Rifiutata);
     }
-    if (cups().finishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get()) != IPP_STATUS_OK)
-        return rinuncia(RispostaCups::Rifiutata);
-    if (annullato) return rinuncia(RispostaCups::Annullata);
-    return inPausa(dest.get()) ? RispostaCups::InPausa : RispostaCups::Accettata;
+    if (cups().finishDestDocument(http.get(), dest.get(), info.get()) != IPP_STATUS_OK)
+        return rinuncia(controllo.annullato ? RispostaCups::Annullata : RispostaCups::Rifiutata);
+    if (controllo.annullato) return rinuncia(RispostaCups::Annullata);
+    // A printer paused by someone keeps the job until it is let go: said at once.
+    if (const StatoStampante s = statoDi(http.get(), dest.get()); s.inPausa) return RispostaCups::InPausa;
+    controllo.inviato = true;
+    if (lavoro.inviato) lavoro.inviato();
+    const RispostaCups r = segui(http.get(), dest.get(), numero, controllo);
+    // A job left in a stopped queue would come out when the printer is started again, after
+    // the user was told that the page went to a file instead.
+    return r == RispostaCups::Ferma ? rinuncia(r) : r;
 }
 
 }  // namespace tarsola

@@ -8,7 +8,11 @@
 #include <QPen>
 #include <QTransform>
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
+#include <cstdint>
 
 namespace tarsola {
 
@@ -23,6 +27,14 @@ QPageLayout paginaA4() {
 QPageLayout paginaLetter() {
     return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
                        QPageLayout::Millimeter);
+}
+
+bool cartaLetterDelLuogo() {
+    const locale_t luogo = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
+    if (!luogo) return false;
+    const auto altezza = reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_HEIGHT, luogo));
+    freelocale(luogo);
+    return altezza == 279;
 }
 
 double scalaPerCarta(const QPageLayout& pagina) {

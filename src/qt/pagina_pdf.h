@@ -50,6 +50,10 @@ private:
 QPageLayout paginaA4();
 QPageLayout paginaLetter();
 
+// The paper of the user's locale (LC_PAPER, else LANG) is US Letter: 279 mm tall. A4
+// everywhere else and when the locale cannot be read.
+bool cartaLetterDelLuogo();
+
 // The factor a page laid out for A4's printable area is drawn at on this paper: 1 where
 // it fits, less where the printable area is smaller.
 double scalaPerCarta(const QPageLayout& pagina);

@@ -25,12 +25,13 @@ EsitoStampa::Motivo motivoDi(int errore) {
         case EACCES:
         case EPERM: return EsitoStampa::Motivo::PermessoNegato;
         case EROFS: return EsitoStampa::Motivo::SoloLettura;
+        case ENAMETOOLONG: return EsitoStampa::Motivo::NomeTroppoLungo;
         default: return EsitoStampa::Motivo::ErroreDisco;
     }
 }
 
-// Every byte to the file and to the disk; errno tells why not.
-bool scriviTutto(int fd, const QByteArray& dati) {
+// Every byte to the file, and to the disk when it is one; errno tells why not.
+bool scriviTutto(int fd, const QByteArray& dati, bool disco = true) {
     const char* p = dati.constData();
     qsizetype resta = dati.size();
     while (resta > 0) {
@@ -43,7 +44,7 @@ bool scriviTutto(int fd, const QByteArray& dati) {
         p += n;
         resta -= n;
     }
-    return ::fsync(fd) == 0;
+    return !disco || ::fsync(fd) == 0;
 }
 
 // The temporary file takes the final name, or the next free one ("-2", "-3", ...): a
@@ -124,7 +125,25 @@ PdfSalvato salvaPdf(const QByteArray& pdf, const QString& nome) {
     return {{}, motivoDi(errore)};
 }
 
-PdfSalvato salvaPdfIn(const QByteArray& pdf, const QString& file) {
+PdfSalvato salvaPdfIn(const QByteArray& pdf, const QString& dato) {
+    // A link is followed: what it names is written, the link itself is left as it is.
+    QString file = dato;
+    if (const QFileInfo link(dato); link.isSymLink()) {
+        const QString destinazione = link.canonicalFilePath();
+        if (!destinazione.isEmpty()) file = destinazione;
+    }
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        // A pipe or a device takes the bytes as they are: nothing is ever renamed over it.
+        if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode)) return {{}, EsitoStampa::Motivo::NonUnFile};
+        const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) return {{}, motivoDi(errno)};
+        const bool scritto = scriviTutto(fd, pdf, false);
+        int errore = scritto ? 0 : errno;
+        if (::close(fd) != 0 && scritto) errore = errno;
+        if (errore != 0) return {{}, motivoDi(errore)};
+        return {dato, std::nullopt};
+    }
     const QFileInfo info(file);
     QByteArray temporaneo =
         QFile::encodeName(QDir(info.absolutePath()).filePath(QStringLiteral(".Tarsola-schede-XXXXXX")));

@@ -30,7 +30,9 @@ struct PdfSalvato {
 PdfSalvato salvaPdf(const QByteArray& pdf, const QString& nome = QStringLiteral("Tarsola-scheda"));
 
 // Writes the bytes to the file named, the same way: a temporary file beside it takes its
-// name (replacing what was there) only once every byte is on the disk.
+// name (replacing what was there) only once every byte is on the disk. A link is followed.
+// A pipe or a character device (/dev/stdout) is written into instead; anything else that
+// is not a file is refused: nothing but a file is ever replaced.
 PdfSalvato salvaPdfIn(const QByteArray& pdf, const QString& file);
 
 }  // namespace tarsola

@@ -28,8 +28,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
-#include <langinfo.h>
-#include <locale.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +36,7 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <string_view>
 
 namespace tarsola {
 
@@ -55,16 +55,6 @@ IdLingua linguaDelDesktop() {
     for (int i = 0; i < 4; ++i)
         if (l == QString::fromLatin1(codiciLingua[i])) return static_cast<IdLingua>(i);
     return IdLingua::Inglese;
-}
-
-// The paper of the user's locale (LC_PAPER, else LANG): US Letter where it is 279 mm tall,
-// A4 everywhere else and when the locale cannot be read.
-bool cartaLetterDelLuogo() {
-    const locale_t luogo = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
-    if (!luogo) return false;
-    const auto altezza = reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_HEIGHT, luogo));
-    freelocale(luogo);
-    return altezza == 279;
 }
 
 // A seed a teacher can copy by hand: six digits at most.
@@ -113,11 +103,15 @@ int rifiuta(const char* programma, const QString& perche) {
     return 2;
 }
 
-// A folder where the file can be made: it exists and can be written.
+// A folder where the file can be made: it exists and can be written. What is there already
+// is a file, a pipe or a device to write into, never a folder or anything else.
 bool scrivibile(const QString& file) {
     const QFileInfo f(file);
     if (f.isDir()) return false;
     if (f.exists() && !f.isWritable()) return false;
+    if (struct stat st{}; f.exists() && ::stat(QFile::encodeName(file).constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
+                          !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
+        return false;
     const QByteArray cartella = QFile::encodeName(f.absolutePath());
     return ::access(cartella.constData(), W_OK | X_OK) == 0;
 }
@@ -138,14 +132,50 @@ struct SerieDaFare {
             disegnaSerie(s, fogli, testi, intestazione, solo);
         };
     }
+
+    // The job's name in the printer's queue, in the messages' language: the set, its
+    // sheets and its seed, so that a teacher can tell the jobs apart.
+    std::string titolo(const TestiLingua& messaggi) const {
+        const MessaggiSerie& t = messaggi.serie;
+        const QString foglio = solo
+                                   ? QStringLiteral("%1 %2 / %3").arg(qtesto(t.scheda)).arg(*solo).arg(richiesta.quante)
+                                   : QStringLiteral("%1 %2").arg(richiesta.quante).arg(qtesto(t.schede));
+        return QStringLiteral("Tarsola addizione: %1 (%2, %3 %4)")
+            .arg(qtesto(t.finestra), foglio, qtesto(t.seme))
+            .arg(seme)
+            .toStdString();
+    }
 };
+
+using Tono = DialogoSerie::Tono;
+
+// What to tell the teacher, and how.
+struct Riferito {
+    QString riga;
+    Tono tono = Tono::Bene;
+};
+
+// A set that went to a file instead of the printer is a warning: it still has to be printed.
+Tono tonoDi(const EsitoStampa& e) {
+    switch (e.tipo) {
+        case EsitoStampa::Tipo::Stampata:
+        case EsitoStampa::Tipo::InCorso: return Tono::Bene;
+        case EsitoStampa::Tipo::InPausa:
+        case EsitoStampa::Tipo::SalvataInPdf: return Tono::Avviso;
+        case EsitoStampa::Tipo::NonSalvata:
+        case EsitoStampa::Tipo::Fallita: return Tono::Errore;
+    }
+    return Tono::Errore;
+}
 
 // Sends the set to the default printer as Print sends a page (the same time limit, and a
 // PDF, named in the messages' language, when the printer cannot take it), and waits for
-// the end. The line to show, in the messages' language, and whether it went well.
-std::pair<QString, bool> stampaSerie(const Disegno& disegno, const TestiLingua& messaggi) {
+// the end. The line to show, in the messages' language (empty when it simply went to the
+// printer), and how it went. Every thread the printer started has ended when it returns.
+Riferito stampaSerie(const Disegno& disegno, const std::string& titolo, const TestiLingua& messaggi) {
     StampanteQt stampante;
     stampante.nomePdf = qtesto(std::u16string(messaggi.serie.file));
+    stampante.titolo = [titolo] { return titolo; };
     QEventLoop ciclo;
     EsitoStampa esito = EsitoStampa::di(EsitoStampa::Tipo::InCorso);
     stampante.alTermine = [&](const EsitoStampa& e) {
@@ -155,18 +185,17 @@ std::pair<QString, bool> stampaSerie(const Disegno& disegno, const TestiLingua& 
     const EsitoStampa subito = stampante.stampaPagina(disegno);
     if (subito.tipo == EsitoStampa::Tipo::InCorso) ciclo.exec();
     else esito = subito;
-    const bool bene = esito.tipo != EsitoStampa::Tipo::NonSalvata && esito.tipo != EsitoStampa::Tipo::Fallita;
-    return {qtesto(testoEsitoStampa(esito, esitiSerie(messaggi))), bene};
+    return {qtesto(testoEsitoStampa(esito, esitiSerie(messaggi))), tonoDi(esito)};
 }
 
 // Saves the set in the file, on the paper given; what to say when it could not be.
-std::pair<QString, bool> salvaSerie(const Disegno& disegno, const QString& file, const QPageLayout& carta,
-                                    const TestiLingua& messaggi) {
+Riferito salvaSerie(const Disegno& disegno, const QString& file, const QPageLayout& carta,
+                    const TestiLingua& messaggi) {
     const PdfSalvato salvato = salvaPdfIn(disegnaPdf(disegno, carta), file);
-    if (!salvato.errore) return {qtesto(std::u16string(messaggi.serie.fatto)) + salvato.file, true};
+    if (!salvato.errore) return {qtesto(std::u16string(messaggi.serie.fatto)) + salvato.file, Tono::Bene};
     EsitoStampa e = EsitoStampa::di(EsitoStampa::Tipo::NonSalvata);
     e.motivo = *salvato.errore;
-    return {qtesto(testoEsitoStampa(e, esitiSerie(messaggi))), false};
+    return {qtesto(testoEsitoStampa(e, esitiSerie(messaggi))), Tono::Errore};
 }
 
 }  // namespace
@@ -196,6 +225,15 @@ std::optional<int> eseguiSerie(int argc, char** argv) {
     for (const char* nome : conValore)
         if (parser.values(QString::fromLatin1(nome)).size() > 1)
             return rifiuta(programma, QStringLiteral("--%1 is given more than once").arg(QString::fromLatin1(nome)));
+    // A value that is an option was not meant as a value: "--output --seed 4" lacks the file.
+    // Negative numbers stay values; a file whose name starts with "-" is written "./-name".
+    for (const char* nome : conValore) {
+        const QString v = valoreDi(nome);
+        if (dato(nome) && (v.startsWith(QStringLiteral("--")) ||
+                           (std::string_view(nome) == "output" && v.startsWith(u'-') && v.size() > 1)))
+            return rifiuta(programma,
+                           QStringLiteral("--%1 needs a value, not the option '%2'").arg(QString::fromLatin1(nome), v));
+    }
 
     SerieDaFare fare;
     RichiestaSerie& r = fare.richiesta;
@@ -259,12 +297,13 @@ std::optional<int> eseguiSerie(int argc, char** argv) {
     const TestiLingua& messaggi = testiDi(linguaDelDesktop());  // the teacher's
     const Disegno disegno = fare.disegno();
     if (!uscita.isEmpty()) {
-        const auto [riga, bene] = salvaSerie(disegno, uscita, letter ? paginaLetter() : paginaA4(), messaggi);
-        if (!bene) std::fprintf(stderr, "%s\n", qPrintable(riga));
-        return bene ? 0 : 1;
+        const Riferito salvata = salvaSerie(disegno, uscita, letter ? paginaLetter() : paginaA4(), messaggi);
+        if (salvata.tono == Tono::Errore) std::fprintf(stderr, "%s\n", qPrintable(salvata.riga));
+        return salvata.tono == Tono::Errore ? 1 : 0;
     }
-    const auto [riga, bene] = stampaSerie(disegno, messaggi);
-    if (!riga.isEmpty()) std::fprintf(bene ? stdout : stderr, "%s\n", qPrintable(riga));
+    const Riferito stampata = stampaSerie(disegno, fare.titolo(messaggi), messaggi);
+    const bool bene = stampata.tono != Tono::Errore;
+    if (!stampata.riga.isEmpty()) std::fprintf(bene ? stdout : stderr, "%s\n", qPrintable(stampata.riga));
     return bene ? 0 : 1;
 }
 
@@ -311,7 +350,8 @@ DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(testiDi(l)), testi_(messaggi_
     // Drawn once: a retry, or a second try after a failure, makes the same set.
     seme_ = new QLineEdit(QString::number(semeNuovo()), this);
     seme_->setObjectName(QStringLiteral("seme"));
-    seme_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{1,18}")), seme_));
+    // Any whole number a seed can be, as on the command line; what is not one is said at Print.
+    seme_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,19}")), seme_));
     foglio_ = new QSpinBox(this);
     foglio_->setObjectName(QStringLiteral("foglio"));
     foglio_->setRange(0, quante_->value());
@@ -349,9 +389,12 @@ DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(testiDi(l)), testi_(messaggi_
             QDir(cartellaCasa()).filePath(qtesto(std::u16string(testi_.file)) + QStringLiteral(".pdf")),
             QStringLiteral("PDF (*.pdf)"));
     };
-    riferisci = [this](const QString& testo, bool bene) {
-        if (bene) QMessageBox::information(this, windowTitle(), testo);
-        else QMessageBox::warning(this, windowTitle(), testo);
+    riferisci = [this](const QString& testo, Tono tono) {
+        switch (tono) {
+            case Tono::Bene: QMessageBox::information(this, windowTitle(), testo); break;
+            case Tono::Avviso: QMessageBox::warning(this, windowTitle(), testo); break;
+            case Tono::Errore: QMessageBox::critical(this, windowTitle(), testo); break;
+        }
     };
 }
 
@@ -366,6 +409,14 @@ void DialogoSerie::lavora(bool si) {
 
 void DialogoSerie::fai(const QString& file) {
     if (occupato_) return;  // one set a click: a second click while it goes out is not a second set
+    // An emptied seed is no seed: it is asked for, not taken as 0.
+    bool semeLetto = false;
+    const std::int64_t seme = seme_->text().toLongLong(&semeLetto);
+    if (!semeLetto) {
+        riferisci(qtesto(testi_.semeSbagliato), Tono::Errore);
+        seme_->setFocus();
+        return;
+    }
     lavora(true);
     // The sign of work is drawn before the set is made.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -375,16 +426,17 @@ void DialogoSerie::fai(const QString& file) {
     for (int v = livello_->currentData().toInt(); v <= finoA_->currentData().toInt(); v += 2)
         fare.richiesta.livelli.push_back(v);
     fare.richiesta.quante = quante_->value();
-    fare.seme = seme_->text().toLongLong();
+    fare.seme = seme;
     if (foglio_->value() > 0) fare.solo = foglio_->value();
     const Disegno disegno = fare.disegno();
-    const auto [riga, bene] =
-        file.isEmpty()
-            ? stampaSerie(disegno, messaggi_)
-            : salvaSerie(disegno, file, carta_->currentIndex() == 1 ? paginaLetter() : paginaA4(), messaggi_);
+    Riferito r = file.isEmpty()
+                     ? stampaSerie(disegno, fare.titolo(messaggi_), messaggi_)
+                     : salvaSerie(disegno, file, carta_->currentIndex() == 1 ? paginaLetter() : paginaA4(), messaggi_);
     lavora(false);
-    if (!riga.isEmpty()) riferisci(riga, bene);
-    if (bene) accept();
+    // The teacher is told before the dialog closes, also that the set went to the printer.
+    if (r.riga.isEmpty()) r.riga = qtesto(testi_.esiti.inviate);
+    riferisci(r.riga, r.tono);
+    if (r.tono != Tono::Errore) accept();
 }
 
 int eseguiDialogoSerie() {

@@ -28,8 +28,10 @@ public:
     explicit DialogoSerie(IdLingua lingua);
     // Where a PDF goes: asked with a file dialog, unless a test says otherwise.
     std::function<QString()> scegliFile;
-    // How it went, told in a message box, unless a test listens.
-    std::function<void(const QString& testo, bool bene)> riferisci;
+    // How it went, told in a message box (an information, a warning or an error), unless a
+    // test listens. The dialog closes after a set that went where it was sent.
+    enum class Tono { Bene, Avviso, Errore };
+    std::function<void(const QString& testo, Tono tono)> riferisci;
 
     // While a set is made and sent, Print and Save take no click and the dialog says it works.
     bool occupato() const { return occupato_; }

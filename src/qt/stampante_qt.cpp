@@ -5,10 +5,12 @@
 #include "salva_pdf.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
-#include <thread>
 
 namespace tarsola {
 
@@ -22,7 +24,39 @@ StampanteQt::StampanteQt() : questa_(std::make_shared<StampanteQt*>(this)) {
 
 StampanteQt::~StampanteQt() {
     *questa_ = nullptr;
-    if (annullato_) *annullato_ = true;
+    if (controllo_) {
+        controllo_->basta = true;  // a job in its queue is left to print
+        // A page the print system is still taking may finish within its time limit.
+        if (inAttesaCups_ && cupsFinito_) {
+            const QDeadlineTimer fine(std::max(0, attesa_.isActive() ? attesa_.remainingTime() : 0));
+            while (!*cupsFinito_ && !controllo_->inviato && !fine.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        controllo_->annullato = true;
+    }
+    for (Filo& f : fili_) f.filo.join();
+}
+
+int StampanteQt::filiVivi() const {
+    return static_cast<int>(std::count_if(fili_.begin(), fili_.end(), [](const Filo& f) { return !*f.finito; }));
+}
+
+void StampanteQt::avvia(std::function<void()> lavoro) {
+    // The threads that have ended are let go of first.
+    for (auto i = fili_.begin(); i != fili_.end();) {
+        if (*i->finito) {
+            i->filo.join();
+            i = fili_.erase(i);
+        } else {
+            ++i;
+        }
+    }
+    auto finito = std::make_shared<std::atomic<bool>>(false);
+    fili_.push_back({std::thread([lavoro = std::move(lavoro), finito] {
+                         lavoro();
+                         *finito = true;
+                     }),
+                     finito});
 }
 
 void StampanteQt::sulFiloDellaFinestra(std::shared_ptr<StampanteQt*> questa, std::function<void(StampanteQt&)> f) {
@@ -45,14 +79,26 @@ EsitoStampa StampanteQt::stampaPagina(std::function<void(Stampante&)> disegna) {
 void StampanteQt::avviaProssimo() {
     if (coda_.empty()) return;
     const int lavoro = ++lavoro_;
-    annullato_ = std::make_shared<std::atomic<bool>>(false);
+    controllo_ = std::make_shared<ControlloLavoro>();
     inAttesaCups_ = true;
     attesa_.start();
-    // The thread owns what it uses; a print system that never answers keeps only it waiting.
-    std::thread([lavoro, disegna = coda_.front(), annullato = annullato_, questa = questa_] {
-        const RispostaCups r = stampaSullaPredefinita(disegna, *annullato);
+    LavoroCups l;
+    l.disegna = coda_.front();
+    l.titolo = titolo ? titolo() : std::string("Tarsola addizione");
+    l.inviato = [lavoro, questa = questa_] {
+        sulFiloDellaFinestra(questa, [lavoro](StampanteQt& s) { s.inviato(lavoro); });
+    };
+    avvia([lavoro, l = std::move(l), controllo = controllo_, questa = questa_] {
+        const RispostaCups r = stampaSullaPredefinita(l, *controllo);
         sulFiloDellaFinestra(questa, [lavoro, r](StampanteQt& s) { s.rispostaCups(lavoro, r); });
-    }).detach();
+    });
+    cupsFinito_ = fili_.back().finito;
+}
+
+// The job is in the print system's queue: it is followed now, with no time limit of the
+// window's, as a long job on a real printer takes its time.
+void StampanteQt::inviato(int lavoro) {
+    if (lavoro == lavoro_ && inAttesaCups_) attesa_.stop();
 }
 
 void StampanteQt::rispostaCups(int lavoro, RispostaCups risposta) {
@@ -64,21 +110,24 @@ void StampanteQt::rispostaCups(int lavoro, RispostaCups risposta) {
         case RispostaCups::InPausa: concludi(EsitoStampa::di(EsitoStampa::Tipo::InPausa)); break;
         case RispostaCups::NessunaStampante: salvaInPdf(EsitoStampa::Perche::NessunaStampante); break;
         case RispostaCups::Rifiutata: salvaInPdf(EsitoStampa::Perche::Rifiutata); break;
+        case RispostaCups::Interrotta: salvaInPdf(EsitoStampa::Perche::Interrotta); break;
+        case RispostaCups::Ferma: salvaInPdf(EsitoStampa::Perche::Ferma); break;
         case RispostaCups::Annullata: break;  // the window has given up on it already
     }
 }
 
 // The print system has not answered in time: it is given up, and the page saved instead.
+// A job already in its queue is not: its answer is on its way.
 void StampanteQt::nonRisponde() {
-    if (!inAttesaCups_) return;
+    if (!inAttesaCups_ || controllo_->inviato) return;
     inAttesaCups_ = false;
-    *annullato_ = true;
+    controllo_->annullato = true;
     salvaInPdf(EsitoStampa::Perche::NonRisponde);
 }
 
 void StampanteQt::salvaInPdf(EsitoStampa::Perche perche) {
     const int lavoro = lavoro_;
-    std::thread([lavoro, perche, disegna = coda_.front(), questa = questa_, nome = nomePdf] {
+    avvia([lavoro, perche, disegna = coda_.front(), questa = questa_, nome = nomePdf] {
         const PdfSalvato salvato = salvaPdf(disegnaPdf(disegna, paginaA4()), nome);
         EsitoStampa esito;
         if (salvato.errore) {
@@ -94,7 +143,7 @@ void StampanteQt::salvaInPdf(EsitoStampa::Perche perche) {
         sulFiloDellaFinestra(questa, [lavoro, esito](StampanteQt& s) {
             if (lavoro == s.lavoro_) s.concludi(esito);
         });
-    }).detach();
+    });
 }
 
 // The next page sets off before this one's end is told: telling it may open a message box.

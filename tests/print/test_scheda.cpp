@@ -240,6 +240,10 @@ TEST(Scheda, EveryEndOfAPageIsToldInTheInterfaceLanguage) {
          u"The printer did not answer: the worksheet was saved in the file /c/f.pdf"},
         {T::SalvataInPdf, P::Rifiutata, M::ErroreDisco, "ComSPAGNOLO",
          u"La impresora no acepta trabajos: la ficha se guardó en el archivo /c/f.pdf"},
+        {T::SalvataInPdf, P::Interrotta, M::ErroreDisco, "COMitaliano",
+         u"La stampante ha interrotto il lavoro: la scheda è stata salvata nel file /c/f.pdf"},
+        {T::SalvataInPdf, P::Ferma, M::ErroreDisco, "COMFRANCESE",
+         u"L'imprimante s'est arrêtée : la fiche a été enregistrée dans le fichier /c/f.pdf"},
         {T::NonSalvata, P::NonRisponde, M::DiscoPieno, "COMitaliano",
          u"Non è stato possibile salvare la scheda: il disco è pieno."},
         {T::NonSalvata, P::NonRisponde, M::TroppoGrande, "ComINGLESE",
@@ -252,6 +256,10 @@ TEST(Scheda, EveryEndOfAPageIsToldInTheInterfaceLanguage) {
          u"The worksheet could not be saved: no home folder was found."},
         {T::NonSalvata, P::NonRisponde, M::ErroreDisco, "COMitaliano",
          u"Non è stato possibile salvare la scheda: il disco ha dato un errore."},
+        {T::NonSalvata, P::NonRisponde, M::NomeTroppoLungo, "ComINGLESE",
+         u"The worksheet could not be saved: the file's name is too long."},
+        {T::NonSalvata, P::NonRisponde, M::NonUnFile, "ComSPAGNOLO",
+         u"No se pudo guardar la ficha: no es un archivo en el que escribir."},
         {T::Fallita, P::NonRisponde, M::ErroreDisco, "ComINGLESE",
          u"The worksheet could not be printed or saved to a file."},
         // Not printed and not saved either: both reasons.
@@ -262,6 +270,10 @@ TEST(Scheda, EveryEndOfAPageIsToldInTheInterfaceLanguage) {
         {T::NonSalvata, P::Rifiutata, M::PermessoNegato, "ComSPAGNOLO",
          u"La impresora no acepta trabajos. No se pudo guardar la ficha: no hay permiso para escribir en la carpeta.",
          true},
+        {T::NonSalvata, P::Ferma, M::DiscoPieno, "ComINGLESE",
+         u"The printer has stopped. The worksheet could not be saved: the disk is full.", true},
+        {T::NonSalvata, P::Interrotta, M::DiscoPieno, "COMFRANCESE",
+         u"L'imprimante a interrompu le travail. Impossible d'enregistrer la fiche : le disque est plein.", true},
     };
     for (const Caso& c : casi) {
         Risolto r(c.pulsante);

@@ -71,9 +71,9 @@ private Q_SLOTS:
         QString detto;
         bool bene = false;
         d.scegliFile = [&] { return file; };
-        d.riferisci = [&](const QString& t, bool b) {
+        d.riferisci = [&](const QString& t, DialogoSerie::Tono tono) {
             detto = t;
-            bene = b;
+            bene = tono == DialogoSerie::Tono::Bene;
         };
         d.show();
         figlio<QComboBox>(d, "lingua")->setCurrentIndex(int(IdLingua::Spagnolo));
@@ -95,9 +95,9 @@ private Q_SLOTS:
         QString detto;
         bool bene = true;
         d.scegliFile = [] { return QStringLiteral("/proc/nessuna/classe.pdf"); };
-        d.riferisci = [&](const QString& t, bool b) {
+        d.riferisci = [&](const QString& t, DialogoSerie::Tono tono) {
             detto = t;
-            bene = b;
+            bene = tono == DialogoSerie::Tono::Bene;
         };
         d.show();
         figlio<QSpinBox>(d, "quante")->setValue(2);
@@ -131,9 +131,11 @@ private Q_SLOTS:
         DialogoSerie d(IdLingua::Inglese);
         int detti = 0;
         QString detto;
-        d.riferisci = [&](const QString& t, bool) {
+        DialogoSerie::Tono tono = DialogoSerie::Tono::Bene;
+        d.riferisci = [&](const QString& t, DialogoSerie::Tono come) {
             ++detti;
             detto = t;
+            tono = come;
         };
         d.show();
         figlio<QSpinBox>(d, "quante")->setValue(2);
@@ -156,6 +158,7 @@ private Q_SLOTS:
         QVERIFY2(fatti.first().startsWith(QStringLiteral("Tarsola-worksheets-")), qPrintable(fatti.first()));
         QVERIFY2(detto.startsWith(QStringLiteral("The printer did not answer: the worksheets were saved in the file ")),
                  qPrintable(detto));
+        QVERIFY(tono == DialogoSerie::Tono::Avviso);  // saved, but still to be printed: a warning
         QVERIFY(!figlio<QLabel>(d, "inCorso")->isVisible());
         qunsetenv("CUPS_SERVER");
         ::close(fermo);
@@ -169,7 +172,7 @@ private Q_SLOTS:
         QString file = QStringLiteral("/proc/nessuna/classe.pdf");
         d.scegliFile = [&] { return file; };
         bool bene = false;
-        d.riferisci = [&](const QString&, bool b) { bene = b; };
+        d.riferisci = [&](const QString&, DialogoSerie::Tono t) { bene = t == DialogoSerie::Tono::Bene; };
         d.show();
         auto* seme = figlio<QLineEdit>(d, "seme");
         const QString mostrato = seme->text();
@@ -186,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(pagine(file), 6);
         DialogoSerie ancora(IdLingua::Italiano);
         ancora.scegliFile = [&] { return file; };
-        ancora.riferisci = [&](const QString&, bool b) { bene = b; };
+        ancora.riferisci = [&](const QString&, DialogoSerie::Tono t) { bene = t == DialogoSerie::Tono::Bene; };
         ancora.show();
         figlio<QLineEdit>(ancora, "seme")->setText(mostrato);
         figlio<QComboBox>(ancora, "livello")->setCurrentIndex(0);
@@ -197,6 +200,37 @@ private Q_SLOTS:
         QTest::mouseClick(figlio<QPushButton>(ancora, "salva"), Qt::LeftButton);
         QVERIFY(bene);
         QCOMPARE(pagine(file), 1);
+    }
+
+    // An emptied seed, or one no seed can be, is said and makes nothing; the whole range a
+    // seed can take is taken, as on the command line.
+    void aSeedThatIsNoNumberIsRefused() {
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("classe.pdf"));
+        DialogoSerie d(IdLingua::Inglese);
+        d.scegliFile = [&] { return file; };
+        QStringList detti;
+        QList<DialogoSerie::Tono> toni;
+        d.riferisci = [&](const QString& t, DialogoSerie::Tono tono) {
+            detti << t;
+            toni << tono;
+        };
+        d.show();
+        figlio<QSpinBox>(d, "quante")->setValue(1);
+        auto* seme = figlio<QLineEdit>(d, "seme");
+        for (const char* sbagliato : {"", "-", "9223372036854775808"}) {
+            seme->setText(QString::fromLatin1(sbagliato));
+            QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
+            QVERIFY2(!QFile::exists(file), sbagliato);
+            QVERIFY(d.isVisible());
+            QCOMPARE(toni.last(), DialogoSerie::Tono::Errore);
+            QVERIFY2(detti.last().startsWith(QStringLiteral("The seed must be a whole number")),
+                     qPrintable(detti.last()));
+        }
+        seme->setText(QStringLiteral("-9223372036854775808"));
+        QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(toni.last(), DialogoSerie::Tono::Bene);
     }
 
     void cancellingMakesNothing() {
