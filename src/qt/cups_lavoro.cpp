@@ -12,7 +12,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <string_view>
 #include <thread>
 #include <type_traits>
 
@@ -199,36 +198,42 @@ QPageLayout paginaDi(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
     return paginaA4();
 }
 
-// The printer as it is now: stopped, and whether by someone who paused it.
+// The printer as it is now.
 struct StatoStampante {
-    bool ferma = false, inPausa = false;
+    bool ferma = false;
 };
 
 StatoStampante statoDi(http_t* http, const cups_dest_t* dest) {
     Destinazione ora = destinazione(http, dest->name, dest->instance);
     if (!ora) return {};
     const char* stato = cups().getOption("printer-state", ora->num_options, ora->options);
-    const char* ragioni = cups().getOption("printer-state-reasons", ora->num_options, ora->options);
     StatoStampante s;
     s.ferma = stato && std::strcmp(stato, "5") == 0;  // IPP's "stopped"
-    s.inPausa = s.ferma && ragioni && std::string_view(ragioni).find("paused") != std::string_view::npos;
     return s;
 }
 
-// The job's state as the print system tells it; 0 when it does not answer.
-int statoLavoro(http_t* http, int lavoro) {
+// The job as the print system tells it: its state (0 when it does not answer), and whether
+// it ever started printing.
+struct StatoLavoro {
+    int stato = 0;
+    bool avviato = false;
+};
+
+StatoLavoro statoLavoro(http_t* http, int lavoro) {
     const Cups& c = cups();
     ipp_t* richiesta = c.newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     const std::string uri = "ipp://localhost/jobs/" + std::to_string(lavoro);
     c.addString(richiesta, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
     c.addString(richiesta, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
-    c.addString(richiesta, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
     ipp_t* risposta = c.doRequest(http, richiesta, "/jobs/");
-    if (!risposta) return 0;
-    ipp_attribute_t* a = c.findAttribute(risposta, "job-state", IPP_TAG_ENUM);
-    const int stato = a ? c.getInteger(a, 0) : 0;
+    if (!risposta) return {};
+    StatoLavoro s;
+    if (ipp_attribute_t* a = c.findAttribute(risposta, "job-state", IPP_TAG_ENUM)) s.stato = c.getInteger(a, 0);
+    // A job that never started has no time of processing (an out-of-band "no value").
+    if (ipp_attribute_t* a = c.findAttribute(risposta, "time-at-processing", IPP_TAG_INTEGER))
+        s.avviato = c.getInteger(a, 0) > 0;
     c.del(risposta);
-    return stato;
+    return s;
 }
 
 // Follows a job sent until the print system says it is printed, or what else became of it.
@@ -238,20 +243,20 @@ RispostaCups segui(http_t* http, cups_dest_t* dest, int lavoro, ControlloLavoro&
     controllo.seguitoFino = adesso() + seguitoMassimoMs * 1000000LL;
     auto pausa = milliseconds(50);
     while (!controllo.basta && !controllo.annullato && steady_clock::now() < fine) {
-        switch (statoLavoro(http, lavoro)) {
+        const StatoLavoro l = statoLavoro(http, lavoro);
+        switch (l.stato) {
             case IPP_JSTATE_COMPLETED: return RispostaCups::Accettata;
             case IPP_JSTATE_ABORTED:
             case IPP_JSTATE_CANCELED: return RispostaCups::Interrotta;
             case 0: return RispostaCups::Accettata;  // no longer told: it went its way
             case IPP_JSTATE_PENDING:
             case IPP_JSTATE_HELD:
-            case IPP_JSTATE_STOPPED: {
-                // Waiting behind a printer that stopped by itself (its backend failed) is
-                // waiting for nothing; a printer paused by someone is said as such.
-                const StatoStampante s = statoDi(http, dest);
-                if (s.ferma) return s.inPausa ? RispostaCups::InPausa : RispostaCups::Ferma;
+            case IPP_JSTATE_STOPPED:
+                // A stopped printer: one paused by someone keeps the job until it is let go;
+                // one that stopped while printing this job (its backend failed, and the
+                // scheduler stops such a printer) keeps it for nothing.
+                if (statoDi(http, dest).ferma) return l.avviato ? RispostaCups::Ferma : RispostaCups::InPausa;
                 break;
-            }
             default: break;
         }
         std::this_thread::sleep_for(pausa);
@@ -313,8 +318,6 @@ RispostaCups stampaSullaPredefinita(const LavoroCups& lavoro, ControlloLavoro& c
     if (cups().finishDestDocument(http.get(), dest.get(), info.get()) != IPP_STATUS_OK)
         return rinuncia(controllo.annullato ? RispostaCups::Annullata : RispostaCups::Rifiutata);
     if (controllo.annullato) return rinuncia(RispostaCups::Annullata);
-    // A printer paused by someone keeps the job until it is let go: said at once.
-    if (const StatoStampante s = statoDi(http.get(), dest.get()); s.inPausa) return RispostaCups::InPausa;
     controllo.inviato = true;
     if (lavoro.inviato) lavoro.inviato();
     const RispostaCups r = segui(http.get(), dest.get(), numero, controllo);

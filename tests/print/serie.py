@@ -4,15 +4,18 @@
     serie.py MODE TARSOLA
 
 MODE: sets (30 in each language), numbered (each sheet's number, level and lines),
-reprint (one sheet again from the seed), seed, bad-arguments, desktop-language, cups,
-cups-paused, cups-rejecting, cups-stopped, cups-two-sided, cups-letter, no-printer, disk-full,
+reprint (one sheet again from the seed), seed, bad-arguments, output, desktop-language, cups,
+cups-paused, cups-rejecting, cups-stopped, cups-two-sided, cups-letter, cups-paper, cups-failing, no-printer, disk-full,
 home-unset.
 """
 import datetime
 import os
 import pwd
 import re
+import shutil
 import signal
+import stat
+import socket
 import subprocess
 import sys
 import tempfile
@@ -224,6 +227,8 @@ def argomenti_sbagliati(programma):
             ["3", "--sheet", "2", "--output", pdf], ["3", "--seed", "4", "--sheet", "4", "--output", pdf],
             ["3", "--seed", "4", "--sheet", "0", "--output", pdf], ["3", "--paper", "a3", "--output", pdf],
             ["3", "--paper", "letter"],
+            # An option where a value belongs, and what is not a file to write.
+            ["3", "--output", "--seed", "4"], ["3", "--output", "-x.pdf"], ["3", "--language", "--output", pdf],
         ]
         for c in casi:
             r = esegui(programma, c, casa=d)
@@ -247,6 +252,61 @@ def argomenti_sbagliati(programma):
             if r.returncode != 2 or os.listdir(sola):
                 raise Errore("read-only folder: status %d" % r.returncode)
     print("ok: %d bad command lines refused with status 2, nothing left" % (len(casi) + 1))
+    return 0
+
+
+def uscite(programma):
+    """--output writes into what it is given and replaces only a file: a pipe and a device
+    take the bytes (so /dev/stdout pipes the PDF), a link is followed and kept, a socket or a
+    folder is refused, a name too long for the file system is said as such."""
+    if manca("pdfinfo"):
+        return SALTATO
+    with tempfile.TemporaryDirectory() as d:
+        # A pipe: a reader takes the PDF; the pipe is still a pipe afterwards.
+        tubo = os.path.join(d, "tubo")
+        os.mkfifo(tubo)
+        lettore = subprocess.Popen(["cat", tubo], stdout=subprocess.PIPE)
+        r = esegui(programma, ["2", "--output", tubo], casa=d)
+        letti = lettore.communicate(timeout=60)[0]
+        if r.returncode != 0 or not letti.startswith(b"%PDF") or not stat.S_ISFIFO(os.stat(tubo).st_mode):
+            raise Errore("a pipe: status %d, read %r, %r" % (r.returncode, letti[:8], r.stderr))
+        # Standard output, piped.
+        r = subprocess.run([programma, "--worksheets", "2", "--output", "/dev/stdout"], env=ambiente(d),
+                           capture_output=True, timeout=120)
+        if r.returncode != 0 or not r.stdout.startswith(b"%PDF") or not r.stdout.rstrip().endswith(b"%%EOF"):
+            raise Errore("/dev/stdout: status %d, %r" % (r.returncode, r.stdout[:8]))
+        # The machine's devices stay devices.
+        r = esegui(programma, ["2", "--output", "/dev/null"], casa=d)
+        if r.returncode != 0 or not stat.S_ISCHR(os.stat("/dev/null").st_mode):
+            raise Errore("/dev/null: status %d, %r; it is now %o" % (r.returncode, r.stderr, os.stat("/dev/null").st_mode))
+        if os.path.exists("/dev/full"):
+            r = esegui(programma, ["2", "--output", "/dev/full"], casa=d, desktop="en")
+            if r.returncode != 1 or r.stderr.strip().splitlines()[-1] != \
+                    "The worksheets could not be saved: the disk is full." or not stat.S_ISCHR(os.stat("/dev/full").st_mode):
+                raise Errore("/dev/full: status %d, %r" % (r.returncode, r.stderr))
+        # A link: what it names is written, the link stays.
+        vero, link = os.path.join(d, "vero.pdf"), os.path.join(d, "link.pdf")
+        open(vero, "w").close()
+        os.symlink(vero, link)
+        r = esegui(programma, ["2", "--output", link], casa=d)
+        if r.returncode != 0 or not os.path.islink(link) or pagine(vero) != 3:
+            raise Errore("a link: status %d, %r" % (r.returncode, r.stderr))
+        # A socket is no file: refused, and left as it is.
+        presa = os.path.join(d, "presa")
+        with socket.socket(socket.AF_UNIX) as s:
+            s.bind(presa)
+            r = esegui(programma, ["2", "--output", presa], casa=d)
+            if r.returncode != 2 or not stat.S_ISSOCK(os.stat(presa).st_mode):
+                raise Errore("a socket: status %d, %r" % (r.returncode, r.stderr))
+        # A name longer than the file system takes.
+        lungo = os.path.join(d, "x" * 300 + ".pdf")
+        r = esegui(programma, ["2", "--output", lungo], casa=d, desktop="en")
+        if r.returncode == 0 or "name is too long" not in r.stderr:
+            raise Errore("a name too long: status %d, %r" % (r.returncode, r.stderr))
+        if [f for f in os.listdir(d) if f.startswith(".")]:
+            raise Errore("a temporary file is left: %r" % os.listdir(d))
+    print("ok: --output into a pipe, /dev/stdout, /dev/null and /dev/full, through a link; a socket refused; "
+          "a name too long said")
     return 0
 
 
@@ -284,6 +344,34 @@ def con_cups(programma, modo):
         cups.stampato()
         verifica_serie(cups.pdf, 5, "it")
     print("ok: %s: the set went to the default printer whole" % modo)
+    return 0
+
+
+def stampante_guasta(programma):
+    """A queue whose backend fails: the job the print system took is followed, and when it is
+    aborted or cancelled, or left in the queue of the printer the scheduler stopped for it,
+    the set is saved as a PDF and the teacher told why; a job left so is cancelled, so that
+    the set does not come out again when the printer is started."""
+    if manca("cupsd", "lpadmin", "lpstat", "pdftotext", "pdfinfo"):
+        return SALTATO
+    if os.getuid() != 0:
+        print("skipped: the scheduler runs only a backend that root owns (CI runs as root)")
+        return SALTATO
+    casi = [("abort-job", "guasta:/fail", "La stampante ha interrotto il lavoro"),
+            ("stop-printer", "guasta:/fail", "La stampante si è fermata"),
+            ("stop-printer", "guasta:/cancel", "La stampante ha interrotto il lavoro")]
+    for politica, uri, perche in casi:
+        with Cups(guasta=True) as cups, tempfile.TemporaryDirectory() as casa:
+            cups.lp("lpadmin", "-p", "tarsola", "-v", uri, "-o", "printer-error-policy=" + politica)
+            r = esegui(programma, ["3", "--language", "it"], env=cups.programma(casa))
+            pdf_detto(r, perche + ": le schede sono state salvate nel file ", 3, "it")
+            if politica == "stop-printer":
+                cups.lp("cupsenable", "tarsola")
+                time.sleep(2)
+            if cups.in_coda():
+                raise Errore("%s, %s: the queue still holds %r" % (politica, uri, cups.in_coda()))
+    print("ok: a backend that fails: aborted, cancelled or left in a stopped queue, the set is saved and said, "
+          "and nothing waits to come out later")
     return 0
 
 
@@ -377,6 +465,164 @@ def letter(programma):
     return 0
 
 
+def ppd_due_carte(predefinita):
+    """A driver offering A4 and US Letter, as school printers' drivers do, the default given."""
+    ppd = stampa_reale.PPD_A4
+    for chiave in ("PageSize", "PageRegion", "ImageableArea", "PaperDimension"):
+        ppd = ppd.replace("*Default%s: A4" % chiave, "*Default%s: %s" % (chiave, predefinita))
+    ppd = ppd.replace('*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"\n',
+                      '*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"\n'
+                      '*PageSize Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"\n')
+    ppd = ppd.replace('*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"\n',
+                      '*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"\n'
+                      '*PageRegion Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"\n')
+    ppd = ppd.replace('*ImageableArea A4/A4: "14.17 14.17 580.83 827.83"\n',
+                      '*ImageableArea A4/A4: "14.17 14.17 580.83 827.83"\n'
+                      '*ImageableArea Letter/US Letter: "14.17 14.17 597.83 777.83"\n')
+    return ppd.replace('*PaperDimension A4/A4: "595 842"\n',
+                       '*PaperDimension A4/A4: "595 842"\n*PaperDimension Letter/US Letter: "612 792"\n')
+
+
+PUNTI = {"A4": (595, 842), "Letter": (612, 792)}
+
+
+def misure_pdf(pdf):
+    """Every page's size in points, rounded."""
+    info = subprocess.run(["pdfinfo", "-f", "1", "-l", "999", pdf], capture_output=True, text=True).stdout
+    return {(round(float(a)), round(float(b))) for a, b in re.findall(r"Page +\d+ size: +([\d.]+) x ([\d.]+)", info)}
+
+
+def misura_raster(file):
+    """The page size (points) in the first page header of a PWG raster file."""
+    intestazione = open(file, "rb").read(4 + 1796)[4:]
+    return {(int.from_bytes(intestazione[352:356], "big"), int.from_bytes(intestazione[356:360], "big"))}
+
+
+class Eve:
+    """A driverless IPP Everywhere printer (ippeveprinter) on a loopback port, with its own
+    D-Bus and Avahi so that it can start, and its default paper given."""
+
+    def __init__(self, radice, carta):
+        self.radice, self.carta, self.processi = radice, carta, []
+
+    def __enter__(self):
+        for d in ("spool", "bus"):
+            os.makedirs(os.path.join(self.radice, d), exist_ok=True)
+        bus = os.path.join(self.radice, "bus", "socket")
+        with open(os.path.join(self.radice, "bus.conf"), "w") as f:
+            f.write('<busconfig><type>system</type><listen>unix:path=%s</listen><auth>EXTERNAL</auth>'
+                    '<policy context="default"><allow user="*"/><allow own="*"/><allow send_type="method_call"/>'
+                    '<allow send_destination="*"/><allow receive_sender="*"/></policy></busconfig>' % bus)
+        with open(os.path.join(self.radice, "avahi.conf"), "w") as f:
+            f.write("[server]\nuse-ipv4=yes\nuse-ipv6=no\nallow-interfaces=lo\nenable-dbus=yes\n"
+                    "[publish]\npublish-addresses=no\npublish-hinfo=no\npublish-workstation=no\n")
+        nome = {"A4": "iso_a4_210x297mm", "Letter": "na_letter_8.5x11in"}[self.carta]
+        with open(os.path.join(self.radice, "eve.conf"), "w") as f:
+            f.write("ATTR keyword media-default %s\n"
+                    "ATTR keyword media-supported iso_a4_210x297mm,na_letter_8.5x11in\n"
+                    "ATTR keyword media-ready iso_a4_210x297mm,na_letter_8.5x11in\n"
+                    "ATTR resolution pwg-raster-document-resolution-supported 300dpi\n"
+                    "ATTR keyword pwg-raster-document-type-supported sgray_8,srgb_8\n"
+                    "ATTR keyword pwg-raster-document-sheet-back normal\n"
+                    "ATTR mimeMediaType document-format-supported application/pdf,image/pwg-raster\n" % nome)
+        env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS="unix:path=" + bus)
+        avvia = lambda comando: self.processi.append(subprocess.Popen(  # noqa: E731
+            comando, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        avvia(["dbus-daemon", "--nofork", "--config-file=" + os.path.join(self.radice, "bus.conf")])
+        stampa_reale.attendi(lambda: os.path.exists(bus), "the private D-Bus", 10)
+        avvia(["avahi-daemon", "--no-drop-root", "--no-chroot", "--no-rlimits", "-f",
+               os.path.join(self.radice, "avahi.conf")])
+        time.sleep(1)
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            self.porta = s.getsockname()[1]
+        avvia([shutil.which("ippeveprinter") or "/usr/sbin/ippeveprinter", "-p", str(self.porta), "-n",
+               "localhost", "-a", os.path.join(self.radice, "eve.conf"), "-d", os.path.join(self.radice, "spool"),
+               "-k", "TarsolaEve"])
+
+        def risponde():
+            try:
+                socket.create_connection(("127.0.0.1", self.porta), 1).close()
+                return True
+            except OSError:
+                return False
+        stampa_reale.attendi(risponde, "ippeveprinter", 20)
+        self.uri = "ipp://localhost:%d/ipp/print" % self.porta
+        return self
+
+    def usciti(self):
+        spool = os.path.join(self.radice, "spool")
+        return sorted(os.path.join(d, f) for d, _, fs in os.walk(spool) for f in fs)
+
+    def __exit__(self, *_):
+        for p in reversed(self.processi):
+            p.terminate()
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+        return False
+
+
+def carta_della_stampante(programma):
+    """Queues that offer several sizes: the pages sent are the printer's own default paper,
+    A4 or US Letter, never CUPS's Letter for a printer that gives no media option; a child's
+    worksheet too. Read back from the document the program sent and from the printer's output."""
+    if manca("cupsd", "lpadmin", "lpstat", "pdftotext", "pdfinfo"):
+        return SALTATO
+    prova = os.path.join(os.path.dirname(programma), "tests", "tarsola-prova-stampa")
+    fatti = []
+    for carta in ("A4", "Letter"):
+        with Cups(ppd_due_carte(carta), conserva=True) as cups, tempfile.TemporaryDirectory() as casa:
+            # The user's paper says otherwise: the printer's own default comes first.
+            env = cups.programma(casa)
+            env["LC_PAPER"] = "en_US.UTF-8" if carta == "A4" else "it_IT.UTF-8"
+            r = esegui(programma, ["3", "--language", "it"], env=env)
+            if r.returncode != 0 or r.stdout:
+                raise Errore("%s: status %d, said %r %r" % (carta, r.returncode, r.stdout, r.stderr))
+            cups.stampato()
+            _, messaggi = stampa_reale.esegui_programma(prova, "COMitaliano", 1, env)
+            if messaggi:
+                raise Errore("%s: the worksheet said %r" % (carta, messaggi))
+            cups.stampato(2)
+            inviati = cups.inviati()
+            if len(inviati) != 2:
+                raise Errore("%s: the spool keeps %r" % (carta, inviati))
+            for cosa, documento in zip(("the class set", "the worksheet"), inviati):
+                if misure_pdf(documento) != {PUNTI[carta]}:
+                    raise Errore("%s default: %s was sent on %r" % (carta, cosa, misure_pdf(documento)))
+            if misure_pdf(cups.pdf) != {PUNTI[carta]}:
+                raise Errore("%s default: the printer's output is %r" % (carta, misure_pdf(cups.pdf)))
+            fatti.append("a driver with A4 and Letter, %s its default" % carta)
+    if manca("ippeveprinter", "avahi-daemon", "dbus-daemon"):
+        print("ok: " + "; ".join(fatti) + "; the driverless printer not tried")
+        return SALTATO
+    for carta in ("A4", "Letter"):
+        with tempfile.TemporaryDirectory() as d, Eve(d, carta) as eve, Cups(conserva=True) as cups, \
+                tempfile.TemporaryDirectory() as casa:
+            lpadmin = shutil.which("lpadmin") or "/usr/sbin/lpadmin"
+            subprocess.run([lpadmin, "-p", "eve", "-E", "-v", eve.uri, "-m", "everywhere"], env=cups.env, check=True,
+                           capture_output=True)
+            subprocess.run([lpadmin, "-d", "eve"], env=cups.env, check=True, capture_output=True)
+            env = cups.programma(casa)
+            env["LC_PAPER"] = "en_US.UTF-8" if carta == "A4" else "it_IT.UTF-8"
+            r = esegui(programma, ["2", "--language", "en"], env=env)
+            if r.returncode != 0 or r.stdout:
+                raise Errore("driverless, %s: status %d, said %r %r" % (carta, r.returncode, r.stdout, r.stderr))
+            stampa_reale.attendi(lambda: not cups.in_coda() and cups.finiti(), "the driverless job", 60)
+            if misure_pdf(cups.inviati()[0]) != {PUNTI[carta]}:
+                raise Errore("driverless, %s default: sent on %r" % (carta, misure_pdf(cups.inviati()[0])))
+            usciti = [f for f in eve.usciti() if os.path.getsize(f) > 0]
+            misure = set()
+            for f in usciti:
+                misure |= misura_raster(f) if open(f, "rb").read(4) == b"RaS2" else misure_pdf(f)
+            if misure != {PUNTI[carta]}:
+                raise Errore("driverless, %s default: the printer got %r (%r)" % (carta, misure, usciti))
+            fatti.append("a driverless printer, %s its default" % carta)
+    print("ok: " + "; ".join(fatti) + ": every page sent and printed on the printer's default paper")
+    return 0
+
+
 def senza_stampante(programma):
     if manca("pdftotext", "pdfinfo"):
         return SALTATO
@@ -451,8 +697,11 @@ MODI = {
     "desktop-language": lingua_del_desktop,
     "seed": seme,
     "bad-arguments": argomenti_sbagliati,
+    "output": uscite,
     "cups-two-sided": due_lati,
     "cups-letter": letter,
+    "cups-paper": carta_della_stampante,
+    "cups-failing": stampante_guasta,
     "cups": lambda p: con_cups(p, "cups"),
     "cups-paused": lambda p: con_cups(p, "cups-paused"),
     "cups-rejecting": lambda p: con_cups(p, "cups-rejecting"),

@@ -13,6 +13,8 @@ file: queue with a PPD that passes the PDF through unchanged:
   cups-rejecting  the queue rejects jobs: the PDF, and a message that says so.
   cups-paused   the queue is disabled: the job waits in it, and a message says so.
   cups-two-clicks  two clicks at once: two pages printed, one after the other.
+  cups-failing  a backend that fails, the printer stopped for it: the PDF, a message that
+                says so, and the job cancelled.
   wrap          the longest statement in each language, on A4 and on US Letter paper:
                 every line inside the printable area.
 Modes with no print system:
@@ -403,10 +405,15 @@ def casa_non_valida(programma, come):
 class Cups:
     """A private CUPS scheduler with a file: queue as its default printer."""
 
-    def __init__(self, ppd=PPD_A4):
+    def __init__(self, ppd=PPD_A4, guasta=False, conserva=False):
         self.radice = tempfile.mkdtemp(prefix="tarsola-cups-")
         self.servizio = None
         self.ppd_testo = ppd
+        # A backend of its own, "guasta:", that fails every job as a printer that breaks does:
+        # the system's filters and backends beside it. The scheduler runs only backends that
+        # root owns, so it needs root.
+        self.guasta = guasta
+        self.conserva = conserva  # the documents sent kept in the spool, to be read back
 
     def __enter__(self):
         radice = self.radice
@@ -422,16 +429,22 @@ class Cups:
         gruppo = grp.getgrgid(os.getgid()).gr_name
         with open(os.path.join(radice, "cupsd.conf"), "w") as f:
             f.write("Listen %s\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
-                    "<Policy default>\n<Limit All>\nOrder deny,allow\nAllow all\n</Limit>\n</Policy>\n" % self.presa)
+                    "PreserveJobFiles %s\nDirtyCleanInterval 0\n"
+                    "<Policy default>\n<Limit All>\nOrder deny,allow\nAllow all\n</Limit>\n</Policy>\n"
+                    % (self.presa, "Yes" if self.conserva else "No"))
         with open(os.path.join(radice, "cups-files.conf"), "w") as f:
             f.write("ServerRoot %s\nRequestRoot %s/spool\nTempDir %s/spool/tmp\nCacheDir %s/cache\n"
                     "StateDir %s/state\nAccessLog %s/log/access_log\nErrorLog %s/log/error_log\n"
                     "PageLog %s/log/page_log\nFileDevice Yes\nPrintcap %s/printcap\nSystemGroup %s\n"
                     % (radice, radice, radice, radice, radice, radice, radice, radice, radice, gruppo))
+            if self.guasta:
+                f.write("ServerBin %s/bin\n" % radice)
             if os.getuid() == 0:
                 f.write("User lp\nGroup lp\n")
             else:
                 f.write("User %s\nGroup %s\n" % (utente, gruppo))
+        if self.guasta:
+            self.bin_guasto()
         self.env = dict(os.environ, CUPS_SERVER=self.presa)
         cupsd = shutil.which("cupsd") or "/usr/sbin/cupsd"
         self.servizio = subprocess.Popen([cupsd, "-f", "-c", os.path.join(radice, "cupsd.conf"),
@@ -441,6 +454,26 @@ class Cups:
         self.pdf = os.path.join(uscita, "scheda.pdf")
         self.coda(self.ppd_testo)
         return self
+
+    def bin_guasto(self):
+        sistema = "/usr/lib/cups"
+        binari = os.path.join(self.radice, "bin")
+        os.makedirs(os.path.join(binari, "backend"))
+        for voce in os.listdir(sistema):
+            if voce != "backend":
+                os.symlink(os.path.join(sistema, voce), os.path.join(binari, voce))
+        for voce in os.listdir(os.path.join(sistema, "backend")):
+            os.symlink(os.path.join(sistema, "backend", voce), os.path.join(binari, "backend", voce))
+        guasta = os.path.join(binari, "backend", "guasta")
+        with open(guasta, "w") as f:
+            # With no arguments a backend lists its devices: none. Given a job, it fails it the
+            # way its device URI says: guasta:/fail (the job failed) or guasta:/cancel.
+            f.write("#!/bin/sh\n[ $# -eq 0 ] && exit 0\ncat > /dev/null\n"
+                    "echo 'ERROR: the printer is broken' >&2\n"
+                    "case \"$DEVICE_URI\" in *cancel) exit 5 ;; *) exit 1 ;; esac\n")
+        os.chmod(guasta, 0o755)
+        for d in (binari, os.path.join(binari, "backend")):
+            os.chmod(d, 0o755)
 
     def coda(self, ppd_testo):
         ppd = os.path.join(self.radice, "tarsola.ppd")
@@ -459,6 +492,12 @@ class Cups:
         env = ambiente(casa)
         env["CUPS_SERVER"] = self.presa
         return env
+
+    def inviati(self):
+        """The documents the program sent, as the spool keeps them, in the order of their jobs."""
+        spool = os.path.join(self.radice, "spool")
+        nomi = [f for f in os.listdir(spool) if re.fullmatch(r"d\d+-001", f)]
+        return [os.path.join(spool, f) for f in sorted(nomi, key=lambda n: int(n[1:].split("-")[0]))]
 
     def in_coda(self):
         return self.lp("lpstat", "-o").strip().splitlines()
@@ -487,7 +526,10 @@ class Cups:
 def con_cups(programma, modo, clic=1):
     if manca("cupsd", "lpadmin", "lpstat", "pdftotext", "mutool"):
         return SALTATO
-    with Cups() as cups, tempfile.TemporaryDirectory() as casa:
+    if modo == "cups-failing" and os.getuid() != 0:
+        print("skipped: the scheduler runs only a backend that root owns (CI runs as root)")
+        return SALTATO
+    with Cups(guasta=modo == "cups-failing") as cups, tempfile.TemporaryDirectory() as casa:
         documenti = os.path.join(casa, "Documents")
         if modo == "cups-rejecting":
             cups.lp("cupsreject", "tarsola")
@@ -495,6 +537,9 @@ def con_cups(programma, modo, clic=1):
             cups.lp("cupsdisable", "tarsola")
         elif modo == "cups-stopped":
             cups.servizio.send_signal(signal.SIGSTOP)
+        elif modo == "cups-failing":
+            # The scheduler's default for a failing backend: the printer is stopped, the job kept.
+            cups.lp("lpadmin", "-p", "tarsola", "-v", "guasta:/fail", "-o", "printer-error-policy=stop-printer")
         h, messaggi = esegui_programma(programma, "COMitaliano", clic, cups.programma(casa))
         if modo == "misura":
             return h
@@ -526,6 +571,16 @@ def con_cups(programma, modo, clic=1):
             if cups.in_coda() or cups.finiti():
                 raise Errore("a rejecting queue holds a job")
             print("CUPS, queue rejecting jobs: the page was saved as a PDF, and the message says why")
+        elif modo == "cups-failing":
+            for percorso in pdf_nominati(messaggi, "La stampante si è fermata: la scheda è stata salvata nel file ",
+                                         documenti, 1):
+                verifica_pagina(percorso, h)
+            cups.lp("cupsenable", "tarsola")
+            time.sleep(2)
+            if cups.in_coda():
+                raise Errore("the stopped queue still holds %r" % cups.in_coda())
+            print("CUPS, a backend that fails and a printer stopped for it: the page saved as a PDF, the message "
+                  "says why, and the job no longer waits to come out")
         elif modo == "cups-paused":
             if messaggi != ["La stampante è in pausa: la scheda aspetta nella sua coda."] or os.path.isdir(documenti):
                 raise Errore("a paused queue said %r" % messaggi)
@@ -598,6 +653,7 @@ MODI = {
     "cups-rejecting": lambda p: con_cups(p, "cups-rejecting"),
     "cups-paused": lambda p: con_cups(p, "cups-paused"),
     "cups-two-clicks": lambda p: con_cups(p, "cups-two-clicks", 2),
+    "cups-failing": lambda p: con_cups(p, "cups-failing"),
     "wrap": a_capo,
     "no-printer": senza_stampante,
     "disk-full": lambda p: disco_pieno(p, False),
