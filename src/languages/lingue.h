@@ -90,6 +90,34 @@ struct MessaggiSerie {
     MessaggiStampaSerie esiti;  // where a set went, in the plural
 };
 
+// The command line's messages, in the desktop's language: %1, %2, %3 stand for what the
+// message names (an option, a value, a range, the program).
+struct MessaggiRiga {
+    Voce uso;          // before the usage line
+    Voce opzioni;      // where the options stand in the usage line
+    Voce elenco;       // how to list the options
+    Voce sconosciuta;  // an option nobody takes
+    Voce senzaValore;  // an option given no value
+    Voce argomento;    // an argument the program does not take
+    Voce conSerie;     // an option of a class set given without --worksheets
+    Voce serieODialogo;
+    Voce ripetuta;
+    Voce opzioneComeValore;
+    Voce quante;
+    Voce lingua;
+    Voce livello;
+    Voce seme;
+    Voce foglioSenzaSeme;
+    Voce foglio;
+    Voce scrivere;
+    Voce carta;
+    Voce cartaSenzaUscita;
+    Voce piattaforma;  // the display system asked for, and those there are
+    Voce display;
+    Voce nessunDisplay;
+    Voce comeAvviare;
+};
+
 struct TestiLingua {
     Voce avanti;  // written straight onto the AHEAD button
     Voce scriviNumero;
@@ -114,6 +142,7 @@ struct TestiLingua {
     Voce osservaErrore;
     MessaggiStampa stampa;  // the program's own
     MessaggiSerie serie;    // the program's own
+    MessaggiRiga riga;      // the program's own
 };
 
 extern const TestiLingua testiItaliano, testiFrancese, testiInglese, testiSpagnolo;
@@ -161,6 +190,7 @@ extern const ListaParole listaItaliano, listaFrancese, listaInglese, listaSpagno
 // One language: its texts, its word list, and what its menu command does besides
 // loading the texts.
 struct Lingua {
+    const char* codice;  // ISO 639-1, as the command line and the desktop's locale name it
     const TestiLingua& testi;
     const ListaParole& parole;
     const NomiAccessibili& nomi;
@@ -172,22 +202,26 @@ enum class IdLingua { Italiano, Francese, Inglese, Spagnolo };
 
 // The four languages side by side.
 inline const std::array<Lingua, 4> lingue{{
-    {.testi = testiItaliano,
+    {.codice = "it",
+     .testi = testiItaliano,
      .parole = listaItaliano,
      .nomi = nomiItaliano,
      .menuRicaricaParole = false,
      .menuMostraLivello = true},
-    {.testi = testiFrancese,
+    {.codice = "fr",
+     .testi = testiFrancese,
      .parole = listaFrancese,
      .nomi = nomiFrancese,
      .menuRicaricaParole = true,
      .menuMostraLivello = false},
-    {.testi = testiInglese,
+    {.codice = "en",
+     .testi = testiInglese,
      .parole = listaInglese,
      .nomi = nomiInglese,
      .menuRicaricaParole = false,
      .menuMostraLivello = false},
-    {.testi = testiSpagnolo,
+    {.codice = "es",
+     .testi = testiSpagnolo,
      .parole = listaSpagnolo,
      .nomi = nomiSpagnolo,
      .menuRicaricaParole = false,

@@ -90,6 +90,34 @@ const TestiLingua testiItaliano{
                     .fallita = u"Non è stato possibile stampare le schede né salvarle in un file.",
                 },
         },
+    .riga =
+        {
+            .uso = u"Uso:",
+            .opzioni = u"[opzioni]",
+            .elenco = u"%1 --help le elenca.",
+            .sconosciuta = u"opzione sconosciuta '%1'",
+            .senzaValore = u"manca il valore di '%1'",
+            .argomento = u"argomento inatteso '%1'",
+            .conSerie = u"--%1 va con --worksheets",
+            .serieODialogo = u"--worksheets fa una serie senza finestra; --worksheets-dialog apre invece la finestra: "
+                             u"dare solo uno dei due",
+            .ripetuta = u"--%1 è dato più di una volta",
+            .opzioneComeValore = u"--%1 vuole un valore, non l'opzione '%2'",
+            .quante = u"il numero di schede va da 1 a %1, non '%2'",
+            .lingua = u"lingua sconosciuta '%1'",
+            .livello = u"livello sconosciuto '%1': i livelli sono 6, 8, 10, 12, 14 e 16, più d'uno come 6,10 o 6-10",
+            .seme = u"il seme dev'essere un numero intero da %1 a %2, non '%3'",
+            .foglioSenzaSeme = u"--sheet rifà una scheda di una serie: dare il --seed della serie, stampato sulla sua "
+                               u"pagina delle soluzioni",
+            .foglio = u"--sheet va da 1 a %1, non '%2'",
+            .scrivere = u"impossibile scrivere '%1'",
+            .carta = u"carta sconosciuta '%1': a4 o letter",
+            .cartaSenzaUscita = u"--paper va con --output: una stampante usa la sua carta",
+            .piattaforma = u"il sistema grafico \"%1\" non si può usare; si possono usare: %2",
+            .display = u"il display \"%1\" non si può aprire",
+            .nessunDisplay = u"nessun display impostato (DISPLAY è vuoto)",
+            .comeAvviare = u"avviarlo da una sessione grafica, o senza schermo con \"xvfb-run %1\"",
+        },
 };
 
 const TestiLingua testiFrancese{
@@ -178,6 +206,34 @@ const TestiLingua testiFrancese{
                     .fallita = u"Impossible d'imprimer les fiches ou de les enregistrer dans un fichier.",
                 },
         },
+    .riga =
+        {
+            .uso = u"Utilisation :",
+            .opzioni = u"[options]",
+            .elenco = u"%1 --help les liste.",
+            .sconosciuta = u"option inconnue '%1'",
+            .senzaValore = u"il manque la valeur de '%1'",
+            .argomento = u"argument inattendu '%1'",
+            .conSerie = u"--%1 va avec --worksheets",
+            .serieODialogo = u"--worksheets fait une série sans fenêtre ; --worksheets-dialog ouvre plutôt la fenêtre "
+                             u": donner l'un des deux",
+            .ripetuta = u"--%1 est donné plus d'une fois",
+            .opzioneComeValore = u"--%1 attend une valeur, pas l'option '%2'",
+            .quante = u"le nombre de fiches va de 1 à %1, pas '%2'",
+            .lingua = u"langue inconnue '%1'",
+            .livello = u"niveau inconnu '%1' : les niveaux sont 6, 8, 10, 12, 14 et 16, plusieurs comme 6,10 ou 6-10",
+            .seme = u"la graine doit être un nombre entier de %1 à %2, pas '%3'",
+            .foglioSenzaSeme = u"--sheet refait une fiche d'une série : donner le --seed de la série, imprimé sur sa "
+                               u"page des solutions",
+            .foglio = u"--sheet va de 1 à %1, pas '%2'",
+            .scrivere = u"impossible d'écrire '%1'",
+            .carta = u"papier inconnu '%1' : a4 ou letter",
+            .cartaSenzaUscita = u"--paper va avec --output : une imprimante utilise son propre papier",
+            .piattaforma = u"le système d'affichage \"%1\" ne peut pas être utilisé ; ceux-ci le peuvent : %2",
+            .display = u"l'écran \"%1\" ne peut pas être ouvert",
+            .nessunDisplay = u"aucun écran n'est indiqué (DISPLAY est vide)",
+            .comeAvviare = u"le lancer depuis une session de bureau, ou sans écran avec \"xvfb-run %1\"",
+        },
 };
 
 const TestiLingua testiInglese{
@@ -264,6 +320,34 @@ const TestiLingua testiInglese{
                     .fallita = u"The worksheets could not be printed or saved to a file.",
                 },
         },
+    .riga =
+        {
+            .uso = u"Usage:",
+            .opzioni = u"[options]",
+            .elenco = u"%1 --help lists them.",
+            .sconosciuta = u"unknown option '%1'",
+            .senzaValore = u"missing value after '%1'",
+            .argomento = u"unexpected argument '%1'",
+            .conSerie = u"--%1 goes with --worksheets",
+            .serieODialogo = u"--worksheets makes a set with no window; --worksheets-dialog opens the dialog instead: "
+                             u"give one of them",
+            .ripetuta = u"--%1 is given more than once",
+            .opzioneComeValore = u"--%1 needs a value, not the option '%2'",
+            .quante = u"the number of worksheets must be 1 to %1, not '%2'",
+            .lingua = u"unknown language '%1'",
+            .livello = u"unknown level '%1': the levels are 6, 8, 10, 12, 14 and 16, several as 6,10 or 6-10",
+            .seme = u"the seed must be a whole number from %1 to %2, not '%3'",
+            .foglioSenzaSeme =
+                u"--sheet makes one sheet of a set again: give the set's --seed, printed on its answer page",
+            .foglio = u"--sheet must be 1 to %1, not '%2'",
+            .scrivere = u"cannot write '%1'",
+            .carta = u"unknown paper '%1': a4 or letter",
+            .cartaSenzaUscita = u"--paper goes with --output: a printer uses its own paper",
+            .piattaforma = u"the display system \"%1\" cannot be used; these can: %2",
+            .display = u"the display \"%1\" cannot be opened",
+            .nessunDisplay = u"no display is set (DISPLAY is empty)",
+            .comeAvviare = u"start it from a desktop session, or without a screen as \"xvfb-run %1\"",
+        },
 };
 
 const TestiLingua testiSpagnolo{
@@ -349,6 +433,34 @@ const TestiLingua testiSpagnolo{
                     .nonSalvata = u"No se pudieron guardar las fichas: ",
                     .fallita = u"No se pudieron imprimir las fichas ni guardarlas en un archivo.",
                 },
+        },
+    .riga =
+        {
+            .uso = u"Uso:",
+            .opzioni = u"[opciones]",
+            .elenco = u"%1 --help las enumera.",
+            .sconosciuta = u"opción desconocida '%1'",
+            .senzaValore = u"falta el valor de '%1'",
+            .argomento = u"argumento inesperado '%1'",
+            .conSerie = u"--%1 va con --worksheets",
+            .serieODialogo = u"--worksheets hace una serie sin ventana; --worksheets-dialog abre en cambio la ventana: "
+                             u"indique solo uno de los dos",
+            .ripetuta = u"--%1 se indica más de una vez",
+            .opzioneComeValore = u"--%1 necesita un valor, no la opción '%2'",
+            .quante = u"el número de fichas va de 1 a %1, no '%2'",
+            .lingua = u"idioma desconocido '%1'",
+            .livello = u"nivel desconocido '%1': los niveles son 6, 8, 10, 12, 14 y 16, varios como 6,10 o 6-10",
+            .seme = u"la semilla debe ser un número entero de %1 a %2, no '%3'",
+            .foglioSenzaSeme = u"--sheet vuelve a hacer una ficha de una serie: indique la --seed de la serie, impresa "
+                               u"en su página de soluciones",
+            .foglio = u"--sheet va de 1 a %1, no '%2'",
+            .scrivere = u"no se puede escribir '%1'",
+            .carta = u"papel desconocido '%1': a4 o letter",
+            .cartaSenzaUscita = u"--paper va con --output: una impresora usa su propio papel",
+            .piattaforma = u"el sistema gráfico \"%1\" no se puede usar; se pueden usar: %2",
+            .display = u"no se puede abrir la pantalla \"%1\"",
+            .nessunDisplay = u"no hay ninguna pantalla indicada (DISPLAY está vacío)",
+            .comeAvviare = u"iniciarlo desde una sesión de escritorio, o sin pantalla con \"xvfb-run %1\"",
         },
 };
 

@@ -2,6 +2,7 @@
 
 #include "identita.h"
 #include "layout.h"
+#include "lingua_desktop.h"
 #include "lingue.h"
 #include "misura.h"
 #include "riga_di_comando.h"
@@ -61,6 +62,7 @@ Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale) {
         consegnaEsiti();
     };
     vista_ = std::make_unique<VistaQt>(programma_->schermo, pixelPerTwip, !dimensioneOriginale);
+    vista_->primaDelMessaggio = [this] { traduciToolkit(programma_->f1.linguaInterfaccia()); };
     // When the screen changes size the window follows it, and the design is scaled again.
     if (monitor)
         QObject::connect(monitor, &QScreen::geometryChanged, vista_.get(),

@@ -1,5 +1,7 @@
 #include "riga_di_comando.h"
 
+#include "conversioni_qt.h"
+#include "lingua_desktop.h"
 #include "serie_qt.h"
 
 #include <QCommandLineParser>
@@ -10,6 +12,7 @@
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <xcb/xcb.h>
@@ -182,8 +185,9 @@ std::optional<int> primaDellaFinestra(int argc, char** argv) {
     const std::string quale = piattaforma(argc, argv);
     if (const QStringList disponibili = pluginAlSuoPosto(quale) ? QStringList() : piattaformeDisponibili(argc, argv);
         !piattaformaDisponibile(quale, disponibili)) {
-        std::fprintf(stderr, "%s: the display system \"%s\" cannot be used; these can: %s\n",
-                     argc > 0 ? argv[0] : "tarsola", quale.c_str(), qPrintable(disponibili.join(QStringLiteral(", "))));
+        std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "tarsola",
+                     qPrintable(qtesto(messaggiRiga().piattaforma)
+                                    .arg(QString::fromStdString(quale), disponibili.join(QStringLiteral(", ")))));
         return 1;
     }
     if (quale != "xcb") return std::nullopt;
@@ -193,22 +197,33 @@ std::optional<int> primaDellaFinestra(int argc, char** argv) {
     const bool aperto = xcb_connection_has_error(prova) == 0;
     xcb_disconnect(prova);
     if (aperto) return std::nullopt;
-    const std::string perche = nome && *nome ? std::string("the display \"") + nome + "\" cannot be opened"
-                                             : std::string("no display is set (DISPLAY is empty)");
-    std::fprintf(stderr, "%s: %s: start it from a desktop session, or without a screen as \"xvfb-run %s\"\n",
-                 argc > 0 ? argv[0] : "tarsola", perche.c_str(), argc > 0 ? argv[0] : "tarsola");
+    const MessaggiRiga& m = messaggiRiga();
+    const QString programma = QString::fromLocal8Bit(argc > 0 ? argv[0] : "tarsola");
+    const QString perche =
+        nome && *nome ? qtesto(m.display).arg(QString::fromLocal8Bit(nome)) : qtesto(m.nessunDisplay);
+    std::fprintf(stderr, "%s: %s: %s\n", qPrintable(programma), qPrintable(perche),
+                 qPrintable(qtesto(m.comeAvviare).arg(programma)));
     return 1;
 }
 
 std::optional<int> leggiOpzioni(QCommandLineParser& parser, const QStringList& argomenti) {
     const QString programma = argomenti.isEmpty() ? QStringLiteral("tarsola") : argomenti.first();
+    const MessaggiRiga& m = messaggiRiga();
     QString errore;
-    if (!parser.parse(argomenti)) errore = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
-        errore = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+    if (!parser.parse(argomenti)) {
+        // The toolkit's parser says it in English: said again in the desktop's language.
+        static const QRegularExpression dopo(QStringLiteral("'([^']*)'"));
+        const QRegularExpressionMatch nome = dopo.match(parser.errorText());
+        if (!parser.unknownOptionNames().isEmpty())
+            errore = qtesto(m.sconosciuta).arg(parser.unknownOptionNames().first());
+        else if (nome.hasMatch()) errore = qtesto(m.senzaValore).arg(nome.captured(1));
+        else errore = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        errore = qtesto(m.argomento).arg(parser.positionalArguments().first());
+    }
     if (errore.isEmpty()) return std::nullopt;
-    std::fprintf(stderr, "%s: %s\nUsage: %s [options]; %s --help lists them.\n", qPrintable(programma),
-                 qPrintable(errore), qPrintable(programma), qPrintable(programma));
+    std::fprintf(stderr, "%s: %s\n%s %s %s; %s\n", qPrintable(programma), qPrintable(errore), qPrintable(qtesto(m.uso)),
+                 qPrintable(programma), qPrintable(qtesto(m.opzioni)), qPrintable(qtesto(m.elenco).arg(programma)));
     return 2;
 }
 

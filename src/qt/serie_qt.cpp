@@ -1,6 +1,7 @@
 #include "serie_qt.h"
 
 #include "esito_stampa.h"
+#include "lingua_desktop.h"
 #include "lingue.h"
 #include "pagina_pdf.h"
 #include "salva_pdf.h"
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -42,20 +42,9 @@ namespace tarsola {
 
 namespace {
 
-constexpr const char* codiciLingua[] = {"it", "fr", "en", "es"};
-
 const TestiLingua& testiDi(IdLingua l) { return lingue[static_cast<std::size_t>(l)].testi; }
 
 QString qtesto(const std::u16string& t) { return QString::fromStdU16String(t); }
-
-// The sheets' language and the messages speak the desktop's language when it is one of
-// the four, English otherwise.
-IdLingua linguaDelDesktop() {
-    const QString l = QLocale().name().left(2);
-    for (int i = 0; i < 4; ++i)
-        if (l == QString::fromLatin1(codiciLingua[i])) return static_cast<IdLingua>(i);
-    return IdLingua::Inglese;
-}
 
 // A seed a teacher can copy by hand: six digits at most.
 std::int64_t semeNuovo() {
@@ -94,12 +83,13 @@ std::vector<int> leggiLivelli(const QString& testo) {
     return livelli;
 }
 
-// One line on standard error and status 2: a set that cannot be asked for so.
+// One line on standard error and status 2, in the desktop's language: a set that cannot be
+// asked for so.
 int rifiuta(const char* programma, const QString& perche) {
     std::fprintf(stderr,
-                 "%s: %s\nUsage: %s --worksheets N [--language it|fr|en|es] [--level L|L1,L2|L1-L2] "
+                 "%s: %s\n%s %s --worksheets N [--language it|fr|en|es] [--level L|L1,L2|L1-L2] "
                  "[--output FILE.pdf [--paper a4|letter]] [--seed S [--sheet K]]\n",
-                 programma, qPrintable(perche), programma);
+                 programma, qPrintable(perche), qPrintable(qtesto(messaggiRiga().uso)), programma);
     return 2;
 }
 
@@ -202,6 +192,7 @@ Riferito salvaSerie(const Disegno& disegno, const QString& file, const QPageLayo
 
 std::optional<int> eseguiSerie(int argc, char** argv) {
     const char* programma = argc > 0 ? argv[0] : "tarsola";
+    const MessaggiRiga& m = messaggiRiga();
     QStringList argomenti;
     for (int i = 0; i < argc; ++i) argomenti << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
@@ -216,23 +207,19 @@ std::optional<int> eseguiSerie(int argc, char** argv) {
     const auto valoreDi = [&](const char* nome) { return parser.value(QString::fromLatin1(nome)); };
     const bool serie = dato("worksheets");
     for (const char* nome : conValore)
-        if (dato(nome) && !serie)
-            return rifiuta(programma, QStringLiteral("--%1 goes with --worksheets").arg(QString::fromLatin1(nome)));
+        if (dato(nome) && !serie) return rifiuta(programma, qtesto(m.conSerie).arg(QString::fromLatin1(nome)));
     if (!serie) return std::nullopt;
-    if (dato("worksheets-dialog"))
-        return rifiuta(programma, QStringLiteral("--worksheets makes a set with no window; --worksheets-dialog opens "
-                                                 "the dialog instead: give one of them"));
+    if (dato("worksheets-dialog")) return rifiuta(programma, qtesto(m.serieODialogo));
     for (const char* nome : conValore)
         if (parser.values(QString::fromLatin1(nome)).size() > 1)
-            return rifiuta(programma, QStringLiteral("--%1 is given more than once").arg(QString::fromLatin1(nome)));
+            return rifiuta(programma, qtesto(m.ripetuta).arg(QString::fromLatin1(nome)));
     // A value that is an option was not meant as a value: "--output --seed 4" lacks the file.
     // Negative numbers stay values; a file whose name starts with "-" is written "./-name".
     for (const char* nome : conValore) {
         const QString v = valoreDi(nome);
         if (dato(nome) && (v.startsWith(QStringLiteral("--")) ||
                            (std::string_view(nome) == "output" && v.startsWith(u'-') && v.size() > 1)))
-            return rifiuta(programma,
-                           QStringLiteral("--%1 needs a value, not the option '%2'").arg(QString::fromLatin1(nome), v));
+            return rifiuta(programma, qtesto(m.opzioneComeValore).arg(QString::fromLatin1(nome), v));
     }
 
     SerieDaFare fare;
@@ -240,53 +227,43 @@ std::optional<int> eseguiSerie(int argc, char** argv) {
     bool ok = false;
     r.quante = valoreDi("worksheets").toInt(&ok);
     if (!ok || r.quante < 1 || r.quante > serieMassima)
-        return rifiuta(programma, QStringLiteral("the number of worksheets must be 1 to %1, not '%2'")
-                                      .arg(serieMassima)
-                                      .arg(valoreDi("worksheets")));
+        return rifiuta(programma, qtesto(m.quante).arg(serieMassima).arg(valoreDi("worksheets")));
     r.lingua = linguaDelDesktop();
     if (dato("language")) {
         const QString l = valoreDi("language");
-        int i = 0;
-        while (i < 4 && l != QString::fromLatin1(codiciLingua[i])) ++i;
-        if (i == 4) return rifiuta(programma, QStringLiteral("unknown language '%1'").arg(l));
-        r.lingua = static_cast<IdLingua>(i);
+        const std::optional<IdLingua> scelta = linguaDiCodice(l);
+        if (!scelta) return rifiuta(programma, qtesto(m.lingua).arg(l));
+        r.lingua = *scelta;
     }
     if (dato("level")) {
         r.livelli = leggiLivelli(valoreDi("level"));
-        if (r.livelli.empty())
-            return rifiuta(programma, QStringLiteral("unknown level '%1': the levels are 6, 8, 10, 12, 14 and 16, "
-                                                     "several as 6,10 or 6-10")
-                                          .arg(valoreDi("level")));
+        if (r.livelli.empty()) return rifiuta(programma, qtesto(m.livello).arg(valoreDi("level")));
     }
     fare.seme = semeNuovo();
     if (dato("seed")) {
         fare.seme = valoreDi("seed").toLongLong(&ok);
         if (!ok)
-            return rifiuta(programma, QStringLiteral("the seed must be a whole number from %1 to %2, not '%3'")
+            return rifiuta(programma, qtesto(m.seme)
                                           .arg(std::numeric_limits<std::int64_t>::min())
                                           .arg(std::numeric_limits<std::int64_t>::max())
                                           .arg(valoreDi("seed")));
     }
     if (dato("sheet")) {
-        if (!dato("seed"))
-            return rifiuta(programma, QStringLiteral("--sheet makes one sheet of a set again: give the set's --seed, "
-                                                     "printed on its answer page"));
+        if (!dato("seed")) return rifiuta(programma, qtesto(m.foglioSenzaSeme));
         const int k = valoreDi("sheet").toInt(&ok);
         if (!ok || k < 1 || k > r.quante)
-            return rifiuta(programma,
-                           QStringLiteral("--sheet must be 1 to %1, not '%2'").arg(r.quante).arg(valoreDi("sheet")));
+            return rifiuta(programma, qtesto(m.foglio).arg(r.quante).arg(valoreDi("sheet")));
         fare.solo = k;
     }
     const QString uscita = valoreDi("output");
     if (dato("output") && (uscita.isEmpty() || !scrivibile(uscita)))
-        return rifiuta(programma, QStringLiteral("cannot write '%1'").arg(uscita));
+        return rifiuta(programma, qtesto(m.scrivere).arg(uscita));
     bool letter = cartaLetterDelLuogo();
     if (dato("paper")) {
         const QString c = valoreDi("paper").toLower();
         if (c != QStringLiteral("a4") && c != QStringLiteral("letter"))
-            return rifiuta(programma, QStringLiteral("unknown paper '%1': a4 or letter").arg(valoreDi("paper")));
-        if (!dato("output"))
-            return rifiuta(programma, QStringLiteral("--paper goes with --output: a printer uses its own paper"));
+            return rifiuta(programma, qtesto(m.carta).arg(valoreDi("paper")));
+        if (!dato("output")) return rifiuta(programma, qtesto(m.cartaSenzaUscita));
         letter = c == QStringLiteral("letter");
     }
 
@@ -440,6 +417,7 @@ void DialogoSerie::fai(const QString& file) {
 }
 
 int eseguiDialogoSerie() {
+    traduciToolkit(linguaDelDesktop());  // the file dialog and the message boxes speak it too
     DialogoSerie d(linguaDelDesktop());
     d.show();
     d.exec();

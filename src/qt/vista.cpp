@@ -126,6 +126,7 @@ QTimer* VistaQt::timer(const Controllo& c) const {
 void VistaQt::terminato() { QCoreApplication::quit(); }
 
 void VistaQt::messaggio(const std::u16string& testo) {
+    if (primaDelMessaggio) primaDelMessaggio();
     const Finestra* attiva = schermo_.attiva();
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), qtesto(testo), QMessageBox::Ok,
                     finestra(attiva ? *attiva : schermo_.principale()));

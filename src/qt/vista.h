@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -46,6 +47,9 @@ public:
 
     // Dialoghi: a modal message box with an OK button.
     void messaggio(const std::u16string& testo) override;
+    // Called before a message box opens: the program sets the toolkit's words (the box's
+    // button) to the interface's language, which the view does not know.
+    std::function<void()> primaDelMessaggio;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

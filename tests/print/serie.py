@@ -233,8 +233,16 @@ def argomenti_sbagliati(programma):
         for c in casi:
             r = esegui(programma, c, casa=d)
             righe = r.stderr.strip().splitlines()
-            if r.returncode != 2 or not righe or "Usage:" not in r.stderr or os.listdir(d):
+            if r.returncode != 2 or not righe or "\nUso: " not in r.stderr or os.listdir(d):
                 raise Errore("%r: status %d, said %r, left %r" % (c, r.returncode, r.stderr, os.listdir(d)))
+        # Said in the desktop's language, English where it is none of the four.
+        for desktop, detto in (("fr", "le nombre de fiches va de 1 à 200, pas '0'\nUtilisation : "),
+                               ("es", "el número de fichas va de 1 a 200, no '0'\nUso: "),
+                               ("en", "the number of worksheets must be 1 to 200, not '0'\nUsage: "),
+                               ("de_DE.UTF-8", "the number of worksheets must be 1 to 200, not '0'\nUsage: ")):
+            r = esegui(programma, ["0"], casa=d, desktop=desktop)
+            if r.returncode != 2 or detto not in r.stderr:
+                raise Errore("LANG=%s: status %d, %r" % (desktop, r.returncode, r.stderr))
         r = subprocess.run([programma, "--language", "en"], env=ambiente(d), capture_output=True, text=True)
         if r.returncode != 2 or "--worksheets" not in r.stderr:
             raise Errore("--language alone: status %d, %r" % (r.returncode, r.stderr))
@@ -506,6 +514,13 @@ class Eve:
         self.radice, self.carta, self.processi = radice, carta, []
 
     def __enter__(self):
+        try:
+            return self.avvia()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def avvia(self):
         for d in ("spool", "bus"):
             os.makedirs(os.path.join(self.radice, d), exist_ok=True)
         bus = os.path.join(self.radice, "bus", "socket")

@@ -1,9 +1,11 @@
 // The teacher's dialog for a class set, driven as a teacher would: its texts in the
 // desktop's language, a choice of language, level and number, and the set saved as a PDF.
+#include "lingua_desktop.h"
 #include "serie_qt.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -231,6 +233,31 @@ private Q_SLOTS:
         QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
         QVERIFY(QFile::exists(file));
         QCOMPARE(toni.last(), DialogoSerie::Tono::Bene);
+    }
+
+    // The toolkit's own words (the file dialog's, the buttons of a message box) follow the
+    // language asked for, from the system's translations of the toolkit.
+    void theToolkitsWordsSpeakTheLanguage_data() {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("annulla");
+        QTest::addColumn<QString>("guarda");
+        QTest::newRow("fr") << int(IdLingua::Francese) << "Annuler"
+                            << "Voir dans :";
+        QTest::newRow("it") << int(IdLingua::Italiano) << "Annulla"
+                            << "Cerca in:";
+        QTest::newRow("es") << int(IdLingua::Spagnolo) << "Cancelar"
+                            << "Ver en:";
+        QTest::newRow("en") << int(IdLingua::Inglese) << "Cancel"
+                            << "Look in:";
+    }
+    void theToolkitsWordsSpeakTheLanguage() {
+        QFETCH(int, lingua);
+        QFETCH(QString, annulla);
+        QFETCH(QString, guarda);
+        traduciToolkit(static_cast<IdLingua>(lingua));
+        QDialogButtonBox pulsanti(QDialogButtonBox::Cancel);
+        QCOMPARE(pulsanti.button(QDialogButtonBox::Cancel)->text(), annulla);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), guarda);
     }
 
     void cancellingMakesNothing() {

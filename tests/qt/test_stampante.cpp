@@ -5,8 +5,8 @@
 #include "stampante_qt.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <arpa/inet.h>
