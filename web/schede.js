@@ -50,7 +50,8 @@ async function principale() {
   const livelli = (chiesto.get("level") || "").split("-").filter((v) => /^(6|8|10|12|14|16)$/.test(v));
   if (livelli.length) { scelta("da").value = livelli[0]; scelta("a").value = livelli[livelli.length - 1]; }
   if (chiesto.get("count")) { casella("quante").value = String(chiesto.get("count")); fogli(); }
-  if (/^-?[0-9]{1,18}$/.test(chiesto.get("seed") || "")) casella("seme").value = String(chiesto.get("seed"));
+  // Any seed the desktop takes (a whole number of 64 bits); the program refuses one past them.
+  if (/^-?[0-9]{1,19}$/.test(chiesto.get("seed") || "")) casella("seme").value = String(chiesto.get("seed"));
   if (chiesto.get("sheet")) scelta("foglio").value = String(chiesto.get("sheet"));
   if (chiesto.get("paper") === "letter" || chiesto.get("paper") === "a4") scelta("carta").value = String(chiesto.get("paper"));
 

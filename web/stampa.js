@@ -57,7 +57,9 @@ export function disegnaPagine(json, carta = "a4") {
       t.setAttribute("y", String((o.y || 0) * 10 + misure.ascesa * mm));  // drawn on its baseline
       t.setAttribute("font-size", String(mm));
       t.setAttribute("font-family", FACCIA);
-      t.setAttribute("xml:space", "preserve");
+      // Every space kept, leading and doubled ones too, as the desktop prints them.
+      t.setAttributeNS("http://www.w3.org/XML/1998/namespace", "xml:space", "preserve");
+      t.style.whiteSpace = "pre";
       t.textContent = o.text;
       foglio.append(t);
     }

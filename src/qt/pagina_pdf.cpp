@@ -62,8 +62,12 @@ PaginaPdf::~PaginaPdf() {
     if (pittore_.isActive()) pittore_.end();
 }
 
+// The design's face, as on screen and in the browser's printed pages, so that a page is the
+// same wherever it is drawn; the system's default face only where it is missing.
 QFont PaginaPdf::carattere(double punti) const {
-    QFont f = QGuiApplication::font();  // the application's face; only the size is set
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(punti);
     return f;
 }

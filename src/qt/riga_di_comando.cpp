@@ -136,7 +136,10 @@ void preparaOpzioni(QCommandLineParser& parser) {
             "The worksheets' level: 6, 8, 10, 12, 14 or 16 (10 when not given); several for a mixed class, as "
             "6,10 or 6-10, the sheets spread over them.",
             "level");
-    opzione("output", "Save the worksheets in this PDF file instead of printing them.", "file.pdf");
+    opzione("output",
+            "Save the worksheets in this PDF file instead of printing them (a pipe or a device such as "
+            "/dev/stdout takes the bytes as they come).",
+            "file.pdf");
     opzione("paper", "The saved PDF's paper: a4 or letter (the locale's paper when not given).", "a4|letter");
     opzione("seed",
             "Draw the worksheets' problems from this whole number, so that the same seed makes the same set "

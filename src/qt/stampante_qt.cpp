@@ -14,7 +14,8 @@
 
 namespace tarsola {
 
-StampanteQt::StampanteQt() : questa_(std::make_shared<StampanteQt*>(this)) {
+StampanteQt::StampanteQt() : casella_(std::make_shared<Casella>()) {
+    casella_->stampante = this;
     // A PDF over the file-size limit fails with its reason instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     attesa_.setSingleShot(true);
@@ -23,7 +24,10 @@ StampanteQt::StampanteQt() : questa_(std::make_shared<StampanteQt*>(this)) {
 }
 
 StampanteQt::~StampanteQt() {
-    *questa_ = nullptr;
+    {
+        const std::lock_guard chiusa(casella_->serratura);
+        casella_->stampante = nullptr;
+    }
     if (controllo_) {
         controllo_->basta = true;  // a job in its queue is left to print
         // A page the print system is still taking may finish within its time limit.
@@ -59,15 +63,22 @@ void StampanteQt::avvia(std::function<void()> lavoro) {
                      finito});
 }
 
-void StampanteQt::sulFiloDellaFinestra(std::shared_ptr<StampanteQt*> questa, std::function<void(StampanteQt&)> f) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
-    QMetaObject::invokeMethod(
-        app,
-        [questa = std::move(questa), f = std::move(f)] {
-            if (*questa) f(**questa);
-        },
-        Qt::QueuedConnection);
+// The printer cannot go while the lock is held, so the call is queued only to a printer
+// that is there; a call still queued when it goes is dropped with it by the toolkit.
+void StampanteQt::sulFiloDellaFinestra(const std::shared_ptr<Casella>& casella, std::function<void(StampanteQt&)> f) {
+    const std::lock_guard chiusa(casella->serratura);
+    if (!casella->stampante) return;
+    casella->posta.push_back(std::move(f));
+    QMetaObject::invokeMethod(casella->stampante, "consegna", Qt::QueuedConnection);
+}
+
+void StampanteQt::consegna() {
+    std::deque<std::function<void(StampanteQt&)>> arrivata;
+    {
+        const std::lock_guard chiusa(casella_->serratura);
+        arrivata.swap(casella_->posta);
+    }
+    for (auto& f : arrivata) f(*this);
 }
 
 EsitoStampa StampanteQt::stampaPagina(std::function<void(Stampante&)> disegna) {
@@ -85,12 +96,12 @@ void StampanteQt::avviaProssimo() {
     LavoroCups l;
     l.disegna = coda_.front();
     l.titolo = titolo ? titolo() : std::string("Tarsola addizione");
-    l.inviato = [lavoro, questa = questa_] {
-        sulFiloDellaFinestra(questa, [lavoro](StampanteQt& s) { s.inviato(lavoro); });
+    l.inviato = [lavoro, casella = casella_] {
+        sulFiloDellaFinestra(casella, [lavoro](StampanteQt& s) { s.inviato(lavoro); });
     };
-    avvia([lavoro, l = std::move(l), controllo = controllo_, questa = questa_] {
+    avvia([lavoro, l = std::move(l), controllo = controllo_, casella = casella_] {
         const RispostaCups r = stampaSullaPredefinita(l, *controllo);
-        sulFiloDellaFinestra(questa, [lavoro, r](StampanteQt& s) { s.rispostaCups(lavoro, r); });
+        sulFiloDellaFinestra(casella, [lavoro, r](StampanteQt& s) { s.rispostaCups(lavoro, r); });
     });
     cupsFinito_ = fili_.back().finito;
 }
@@ -127,7 +138,7 @@ void StampanteQt::nonRisponde() {
 
 void StampanteQt::salvaInPdf(EsitoStampa::Perche perche) {
     const int lavoro = lavoro_;
-    avvia([lavoro, perche, disegna = coda_.front(), questa = questa_, nome = nomePdf] {
+    avvia([lavoro, perche, disegna = coda_.front(), casella = casella_, nome = nomePdf] {
         const PdfSalvato salvato = salvaPdf(disegnaPdf(disegna, paginaA4()), nome);
         EsitoStampa esito;
         if (salvato.errore) {
@@ -140,7 +151,7 @@ void StampanteQt::salvaInPdf(EsitoStampa::Perche perche) {
             esito.perche = perche;
             esito.file = testoModello(QDir::toNativeSeparators(salvato.file));
         }
-        sulFiloDellaFinestra(questa, [lavoro, esito](StampanteQt& s) {
+        sulFiloDellaFinestra(casella, [lavoro, esito](StampanteQt& s) {
             if (lavoro == s.lavoro_) s.concludi(esito);
         });
     });

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,8 @@
 namespace tarsola {
 
 class StampanteQt : public QObject, public DestinazioneStampa {
+    Q_OBJECT
+
 public:
     // How long the print system may take to find the printer and take the page.
     static constexpr int attesaMassimaMs = 5000;
@@ -40,6 +43,9 @@ public:
     int inCorso() const { return static_cast<int>(coda_.size()); }  // pages not yet ended
     int filiVivi() const;                                           // threads not yet ended, for tests
 
+    // Runs on the window's thread what the threads have handed over.
+    Q_INVOKABLE void consegna();
+
 private:
     using Disegno = std::function<void(Stampante&)>;
     struct Filo {
@@ -53,9 +59,16 @@ private:
     void nonRisponde();
     void salvaInPdf(EsitoStampa::Perche perche);
     void concludi(const EsitoStampa& esito);
+    // What the threads hand to the window's thread, under a lock of the program's own; the
+    // printer is told through the toolkit's event loop to fetch it.
+    struct Casella {
+        std::mutex serratura;
+        StampanteQt* stampante = nullptr;  // null once the printer is gone
+        std::deque<std::function<void(StampanteQt&)>> posta;
+    };
     // Runs f on the window's thread later, unless the printer is gone by then. Called
     // from the other threads, which never touch the printer itself.
-    static void sulFiloDellaFinestra(std::shared_ptr<StampanteQt*> questa, std::function<void(StampanteQt&)> f);
+    static void sulFiloDellaFinestra(const std::shared_ptr<Casella>& casella, std::function<void(StampanteQt&)> f);
 
     std::deque<Disegno> coda_;  // the first is on its way
     int lavoro_ = 0;            // which attempt the answers belong to
@@ -64,7 +77,7 @@ private:
     std::shared_ptr<std::atomic<bool>> cupsFinito_;  // the print system's thread for the page on its way
     std::vector<Filo> fili_;
     QTimer attesa_;
-    std::shared_ptr<StampanteQt*> questa_;  // emptied when this printer goes
+    std::shared_ptr<Casella> casella_;
 };
 
 }  // namespace tarsola

@@ -180,6 +180,8 @@ def serie(programma):
             if r.returncode != 0 or r.stdout:
                 raise Errore("%s: status %d, said %r %r" % (lingua, r.returncode, r.stdout, r.stderr))
             verifica_serie(pdf, 30, lingua)
+            if stampa_reale.facce(pdf) != {"LiberationSans"}:
+                raise Errore("%s: drawn in %r, not the design's face" % (lingua, stampa_reale.facce(pdf)))
         # Level 6 has few problems: a set as large as allowed still comes out whole.
         pdf = os.path.join(d, "grande.pdf")
         r = esegui(programma, ["200", "--level", "6", "--output", pdf, "--language", "es"], casa=d)

@@ -208,7 +208,16 @@ def verifica_enunciato(pdf, parole, h, larghezza):
     return righe, usate
 
 
+def facce(pdf):
+    """The faces a PDF's texts are drawn in."""
+    righe = subprocess.run(["pdffonts", pdf], check=True, capture_output=True, text=True).stdout.splitlines()[2:]
+    return {r.split()[0].split("+")[-1] for r in righe if r.strip()}
+
+
 def verifica_pagina(pdf, h, larghezza=LARGHEZZA["A4"], scala=1.0):
+    # The design's face, as on screen and in the browser, whatever the system's default.
+    if facce(pdf) != {"LiberationSans"}:
+        raise Errore("%s is drawn in %r, not the design's face" % (pdf, facce(pdf)))
     parole, glifi, linee = leggi_pdf(pdf, scala)
     righe, usate = verifica_enunciato(pdf, parole, h, larghezza)
     testi, linee_attese = pagina_attesa(h, righe)

@@ -471,6 +471,26 @@ const casi = {
       {env: {...process.env, QT_QPA_PLATFORM: "offscreen", LANG: "en_GB.UTF-8"}});
     uguale(pagineDi(web), pagineDi(suo), "as many pages as the desktop's");
     for (let k = 1; k <= pagineDi(suo); ++k) uguale(righe(web, k), righe(suo, k), `page ${k} as the desktop prints it`);
+    // Every word where the desktop puts it: the spaces kept (leading and doubled ones move
+    // the words after them), the lines broken at the same words.
+    const parole = (pdf, k) => [...execFileSync("pdftotext", ["-bbox", "-f", String(k), "-l", String(k), pdf, "-"]).toString()
+      .matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)<\/word>/g)].map((m) => [m[3], +m[1], +m[2]]);
+    const alPosto = (web, suo, k) => {
+      const [w, d] = [parole(web, k), parole(suo, k)];
+      uguale(w.length, d.length, `page ${k}: as many words as the desktop's`);
+      const fuori = w.filter(([t, x, y], i) => t !== d[i][0] || Math.abs(x - d[i][1]) > 1.5 || Math.abs(y - d[i][2]) > 1.5);
+      verifica(fuori.length === 0, `page ${k}: every word where the desktop puts it; not so: ` +
+        JSON.stringify(fuori.slice(0, 3)) + " against " + JSON.stringify(fuori.slice(0, 3).map((f) => d[w.indexOf(f)])));
+    };
+    for (let k = 1; k <= pagineDi(suo); ++k) alPosto(web, suo, k);
+    // French, whose texts have a space before their colons, and the seed's whole range.
+    const grande = await stampaSerie("language=fr&level=10&count=3&seed=-9223372036854775808&paper=a4", "serie-web-fr.pdf");
+    const suoFr = path.join(foto, "serie-desktop-fr.pdf");
+    execFileSync(desktop, ["--worksheets", "3", "--language", "fr", "--level", "10", "--seed", "-9223372036854775808",
+      "--output", suoFr], {env: {...process.env, QT_QPA_PLATFORM: "offscreen", LANG: "en_GB.UTF-8"}});
+    uguale(pagineDi(grande), pagineDi(suoFr), "the lowest seed: as many pages as the desktop's");
+    verifica(/Graine -9223372036854775808/.test(righe(grande, 4)), "the lowest seed on the answer page: " + righe(grande, 4).slice(0, 90));
+    for (let k = 1; k <= pagineDi(suoFr); ++k) alPosto(grande, suoFr, k);
   },
 
   // Installable: the manifest's icons and the home screen icon of an iPad.
