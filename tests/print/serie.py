@@ -385,15 +385,26 @@ def stampante_guasta(programma):
     return 0
 
 
-def lati_del_lavoro(cups):
-    """The sides each job in the scheduler's spool asked for, read from its control file."""
+def attributo_dei_lavori(cups, nome=b"sides"):
+    """An attribute of each job in the scheduler's spool, read from its control file."""
     spool = os.path.join(cups.radice, "spool")
-    lati = []
-    for nome in sorted(f for f in os.listdir(spool) if re.fullmatch(r"c\d+", f)):
-        dati = open(os.path.join(spool, nome), "rb").read()
-        i = dati.find(b"\x00\x05sides")
-        lati.append(dati[i + 9:i + 9 + int.from_bytes(dati[i + 7:i + 9], "big")].decode() if i >= 0 else None)
-    return lati
+    valori = []
+    chiave = len(nome).to_bytes(2, "big") + nome
+    for file in sorted(f for f in os.listdir(spool) if re.fullmatch(r"c\d+", f)):
+        dati = open(os.path.join(spool, file), "rb").read()
+        i = dati.find(chiave)
+        if i < 0:
+            valori.append(None)
+            continue
+        inizio = i + len(chiave)
+        lunghezza = int.from_bytes(dati[inizio:inizio + 2], "big")
+        valori.append(dati[inizio + 2:inizio + 2 + lunghezza].decode())
+    return valori
+
+
+def lati_del_lavoro(cups):
+    """The sides each job in the scheduler's spool asked for."""
+    return attributo_dei_lavori(cups)
 
 
 def dentro_area(pdf, larghezza_mm, altezza_mm, margine_mm=5.0):
@@ -448,7 +459,12 @@ def due_lati(programma):
         lati = lati_del_lavoro(cups)
         if lati != ["one-sided", "one-sided"]:
             raise Errore("the jobs asked for %r" % lati)
-    print("ok: a two-sided queue: the set and a child's worksheet each asked for one-sided pages")
+        # Each job named for what it is, in the teacher's and the child's language.
+        nomi = attributo_dei_lavori(cups, b"job-name")
+        if len(nomi) != 2 or not re.fullmatch(r"Tarsola addizione: Schede per la classe \(3 schede, Seme \d+\)",
+                                              nomi[0] or "") or nomi[1] != "Tarsola addizione: scheda":
+            raise Errore("the jobs are named %r" % nomi)
+    print("ok: a two-sided queue: the set and a child's worksheet each asked for one-sided pages, each job named")
     return 0
 
 

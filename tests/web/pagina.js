@@ -553,14 +553,21 @@ const casi = {
     const mm = (pt) => (pt * 25.4) / 72;
     const testi = pagina.ops.filter((o) => o.op === "text" && o.text.trim() !== "");
     verifica(testi.length > 10, "the page has its texts");
+    // Leading spaces are kept, as the desktop draws them: the first word stands after them.
+    const spazi = await p.evaluate((ops) => {
+      const g = /** @type {CanvasRenderingContext2D} */ (document.createElement("canvas").getContext("2d"));
+      return ops.map((o) => {
+        g.font = `${o.size || 10}pt "Liberation Sans"`;
+        return (g.measureText(/^ */.exec(o.text)[0]).width / 96) * 25.4;
+      });
+    }, testi);
     let peggiore = 0;
-    for (const o of testi) {
+    for (const [i, o] of testi.entries()) {
       const prima = o.text.trim().split(/\s+/)[0];
-      const x = o.x * 10 + 5;  // mm from the sheet's edge: 5 mm margins
+      const x = o.x * 10 + 5 + spazi[i];  // mm from the sheet's edge: 5 mm margins
       const cand = parole.filter((w) => w.w === prima && Math.abs(mm(w.x) - x) < 3);
       const vicina = cand.sort((u, v) => Math.abs(mm(u.y) - o.y * 10) - Math.abs(mm(v.y) - o.y * 10))[0];
       if (!vicina) { verifica(false, `text "${o.text}" not found on the page`); continue; }
-      // The PDF's word box starts at the text's corner, its leading spaces included.
       const dovuto = {x, y: o.y * 10 + 5};
       const scarto = Math.max(Math.abs(mm(vicina.x) - dovuto.x), Math.abs(mm(vicina.y) - dovuto.y));
       peggiore = Math.max(peggiore, scarto);
