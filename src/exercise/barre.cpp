@@ -25,7 +25,7 @@ void fila(Controllo& figura, std::int16_t quante, Colore colore) {
 }  // namespace
 
 // What a screen reader says a picture holds, from what stands on it now, in the interface
-// language: how many bars ("3 bars"), the HOME box, or nothing.
+// language: how many bars ("3 bars", "1 bar"), the HOME box, or nothing.
 void Form1::nominaFigura(Controllo& figura) {
     if (!nomi_) return;
     const auto& r = figura.riquadri();
@@ -34,6 +34,7 @@ void Form1::nominaFigura(Controllo& figura) {
     });
     if (r.empty()) figura.impostaNomeAccessibile(nomi_->nessunaBarra);
     else if (coperta) figura.impostaNomeAccessibile(nomi_->barreCoperte);
+    else if (r.size() == 1) figura.impostaNomeAccessibile(nomi_->barra);
     else figura.impostaNomeAccessibile(utf16(std::to_string(r.size()) + " ") + std::u16string(nomi_->barre));
 }
 

@@ -177,6 +177,7 @@ struct NomiAccessibili {
     Voce primaParte;      // Text1
     Voce secondaParte;    // Text2
     Voce barre;           // after the count of bars on a picture
+    Voce barra;           // one bar on a picture
     Voce barreCoperte;    // a picture under its HOME box
     Voce nessunaBarra;    // an empty picture
 };

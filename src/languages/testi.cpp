@@ -478,6 +478,7 @@ const NomiAccessibili nomiItaliano{
     .primaParte = u"prima parte",
     .secondaParte = u"seconda parte",
     .barre = u"barre",
+    .barra = u"1 barra",
     .barreCoperte = u"barre coperte",
     .nessunaBarra = u"nessuna barra",
 };
@@ -495,6 +496,7 @@ const NomiAccessibili nomiFrancese{
     .primaParte = u"première partie",
     .secondaParte = u"deuxième partie",
     .barre = u"barres",
+    .barra = u"1 barre",
     .barreCoperte = u"barres cachées",
     .nessunaBarra = u"aucune barre",
 };
@@ -512,6 +514,7 @@ const NomiAccessibili nomiInglese{
     .primaParte = u"first part",
     .secondaParte = u"second part",
     .barre = u"bars",
+    .barra = u"1 bar",
     .barreCoperte = u"bars covered",
     .nessunaBarra = u"no bars",
 };
@@ -529,6 +532,7 @@ const NomiAccessibili nomiSpagnolo{
     .primaParte = u"primera parte",
     .secondaParte = u"segunda parte",
     .barre = u"barras",
+    .barra = u"1 barra",
     .barreCoperte = u"barras tapadas",
     .nessunaBarra = u"ninguna barra",
 };

@@ -143,7 +143,7 @@ def prova(programma, env):
         primo = attendi(lambda: (trova(finestra, "text", "primo numero") or [None])[0], "the first number's box")
         attendi(lambda: stato(primo, pyatspi.STATE_FOCUSED), "the first number's box to have the focus")
         def descritte():
-            return [f for f in trova(finestra, "image") if f.name.endswith(" barre")]
+            return [f for f in trova(finestra, "image") if f.name.endswith(" barre") or f.name == "1 barra"]
 
         figure = attendi(descritte, "a picture described by its bars")
         numero1 = int(figure[0].name.split()[0])

@@ -85,5 +85,29 @@ TEST(Barre, APictureIsNamedByWhatItShowsNowInTheLanguageChosenNow) {
     EXPECT_EQ(f.Picture1.nomeAccessibile(), u"nessuna barra");
 }
 
+// One bar is said in the singular, in each language; more in the plural.
+TEST(Barre, OneBarIsSaidInTheSingular) {
+    struct Caso {
+        const char* lingua;
+        const char16_t* una;
+        const char16_t* due;
+    };
+    const Caso casi[] = {{"COMitaliano", u"1 barra", u"2 barre"},
+                         {"COMFRANCESE", u"1 barre", u"2 barres"},
+                         {"ComINGLESE", u"1 bar", u"2 bars"},
+                         {"ComSPAGNOLO", u"1 barra", u"2 barras"}};
+    for (const Caso& c : casi) {
+        ProgrammaProva t;
+        Form1& f = t.f;
+        t.click(t.p.form1[c.lingua]);
+        f.numero1 = 1;
+        f.disegnaPrimaFila();
+        EXPECT_EQ(f.Picture1.nomeAccessibile(), c.una);
+        f.numero2 = 2;
+        f.disegnaSecondaFila();
+        EXPECT_EQ(f.Picture2.nomeAccessibile(), c.due);
+    }
+}
+
 }  // namespace
 }  // namespace tarsola
