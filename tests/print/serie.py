@@ -566,6 +566,9 @@ class Eve:
         avvia(["avahi-daemon", "--no-drop-root", "--no-chroot", "--no-rlimits", "-f",
                os.path.join(self.radice, "avahi.conf")])
         time.sleep(1)
+        if self.processi[-1].poll() is not None:
+            # An Avahi of the machine's own already runs (one a machine allows): the printer uses it.
+            env.pop("DBUS_SYSTEM_BUS_ADDRESS")
         with socket.socket() as s:
             s.bind(("127.0.0.1", 0))
             self.porta = s.getsockname()[1]
