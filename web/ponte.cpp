@@ -404,6 +404,13 @@ EMSCRIPTEN_KEEPALIVE void tw_click(int id) {
         if (Controllo* c = controllo(id)) s.click(*c);
     });
 }
+// A finger or a pen on the control: the model decides what that changes (a picture keeps
+// the focus where it was).
+EMSCRIPTEN_KEEPALIVE void tw_tocco(int id) {
+    azione([&](Schermo& s) {
+        if (Controllo* c = controllo(id)) s.click(*c, Schermo::Puntatore::Tocco);
+    });
+}
 EMSCRIPTEN_KEEPALIVE void tw_click_finestra(int id) {
     azione([&](Schermo& s) {
         if (Finestra* f = finestra(id)) s.clickFinestra(*f);

@@ -271,10 +271,16 @@ export class Vista {
     if (colore && contrasto(colore, this.sfondoDi(c)) < CONTRASTO_MINIMO) e.classList.add("poco-contrasto");
     if (c.centred) e.style.textAlign = "center";
     if (k !== "textbox") {
-      e.addEventListener("pointerdown", (ev) => ev.preventDefault());  // the model moves the focus
+      // What made the click, a mouse or a finger or a pen, is the model's to weigh.
+      let tocco = false;
+      e.addEventListener("pointerdown", (ev) => {
+        ev.preventDefault();  // the model moves the focus
+        tocco = ev.pointerType === "touch" || ev.pointerType === "pen";
+      });
       e.addEventListener("click", (ev) => {
         ev.stopPropagation();
-        this.azione("tw_click", [c.id]);
+        this.azione(tocco ? "tw_tocco" : "tw_click", [c.id]);
+        tocco = false;
       });
     }
     return e;

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointingDevice>
 #include <QResizeEvent>
 
 namespace tarsola {
@@ -39,6 +40,17 @@ std::optional<Tasto> tastoSpeciale(int tasto) {
 
 void scriviCodici(Schermo& schermo, const QString& testo) {
     for (const char32_t cp : testo.toUcs4()) schermo.carattere(cp);
+}
+
+// A finger or a pen, as the toolkit tells it: by the device that made the event, or by a
+// mouse event the toolkit or the system made from a touch.
+Schermo::Puntatore puntatoreDi(const QMouseEvent& e) {
+    using T = QInputDevice::DeviceType;
+    const QPointingDevice* d = e.pointingDevice();
+    const T tipo = d ? d->type() : T::Mouse;
+    if (tipo == T::TouchScreen || tipo == T::Stylus || tipo == T::Airbrush) return Schermo::Puntatore::Tocco;
+    const bool daTocco = e.source() == Qt::MouseEventSynthesizedBySystem || e.source() == Qt::MouseEventSynthesizedByQt;
+    return daTocco ? Schermo::Puntatore::Tocco : Schermo::Puntatore::Mouse;
 }
 
 }  // namespace
@@ -103,7 +115,7 @@ bool VistaQt::mouse(Controllo& c, QObject* oggetto, QMouseEvent* e) {
         }
         return true;
     }
-    if (e->button() == Qt::LeftButton) s.click(c);
+    if (e->button() == Qt::LeftButton) s.click(c, puntatoreDi(*e));
     return true;
 }
 

@@ -16,7 +16,7 @@ void Schermo::clickFinestra(Finestra& f) {
     attiva(f);
 }
 
-void Schermo::click(Controllo& c) {
+void Schermo::click(Controllo& c, Puntatore puntatore) {
     if (rifiuta("click on " + nomeCompleto(c))) return;
     Finestra& f = c.finestra();
     if (!f.mostrata) {
@@ -56,7 +56,9 @@ void Schermo::click(Controllo& c) {
             }
             solleva(c.alClick);
             break;
-        case Tipo::Figura: impostaFocus(f, &c); break;
+        case Tipo::Figura:
+            if (puntatore == Puntatore::Mouse) impostaFocus(f, &c);
+            break;
         case Tipo::Casella:
             impostaFocus(f, &c);
             c.impostaCaret(static_cast<int>(c.testo_.size()));

@@ -135,8 +135,12 @@ public:
     Finestra* attiva() const { return attiva_; }
     void attiva(Finestra& f);
 
-    // User input. Each is one event: handlers run to their end before it returns.
-    void click(Controllo& c);
+    // User input. Each is one event: handlers run to their end before it returns. A click
+    // says what made it: a finger or a pen (Tocco) on a picture, which has no click handling
+    // of its own, leaves the focus where it is, so that the digit typed next still reaches
+    // the box a child counts for; the mouse gives the picture the focus, as written.
+    enum class Puntatore { Mouse, Tocco };
+    void click(Controllo& c, Puntatore puntatore = Puntatore::Mouse);
     void clickFinestra(Finestra& f);
     void carattere(char32_t codice);
     void tasto(Tasto t);

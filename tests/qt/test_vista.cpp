@@ -137,6 +137,26 @@ private Q_SLOTS:
         QVERIFY(!w(f_->numeroG1)->isEnabled());
     }
 
+    // A child counts the bars with a finger: a touch or a pen on a picture leaves the focus
+    // in the box, so the digit typed next counts; the mouse gives the picture the focus.
+    void aFingerOnAPictureLeavesTheFocusInTheBox() {
+        QTest::mouseClick(w(f_->COMitaliano), Qt::LeftButton);
+        QTest::mouseClick(w(f_->Option4), Qt::LeftButton);
+        QTest::mouseClick(w(f_->avanzamento), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w(f_->numeroG1));
+        static QPointingDevice* dito = QTest::createTouchDevice();
+        const QPoint centro = w(f_->Picture1)->rect().center();
+        QTest::touchEvent(w(f_->Picture1), dito).press(0, centro);
+        QTest::touchEvent(w(f_->Picture1), dito).release(0, centro);
+        QCOMPARE(app_->programma().schermo.focus(), &f_->numeroG1);
+        QCOMPARE(QApplication::focusWidget(), w(f_->numeroG1));
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(f_->numero1));
+        QCOMPARE(testo(f_->storia), QString::fromStdU16String(f_->testoSenzaNumero2));
+        QCOMPARE(app_->programma().schermo.focus(), &f_->numeroG2);
+        QTest::mouseClick(w(f_->Picture1), Qt::LeftButton);
+        QCOMPARE(app_->programma().schermo.focus(), &f_->Picture1);
+    }
+
     void barsAreFilledAndTheHomeBoxCoversThem() {
         QTest::mouseClick(w(f_->COMitaliano), Qt::LeftButton);
         QTest::mouseClick(w(f_->Option7), Qt::LeftButton);

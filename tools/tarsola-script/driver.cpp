@@ -19,6 +19,7 @@ const char* const aiutoDriver =
     "\n"
     "  screen W H        the screen's size in twips (first command only)\n"
     "  click NAME        a control, or a window (Form1, Form3)\n"
+    "  touch NAME        the same with a finger or a pen (a picture keeps the focus where it is)\n"
     "  type TEXT         each character as a key (\\t, \\n for Enter, \\\\ and \\s stand for one)\n"
     "  paste TEXT        the text pasted as one change, same escapes\n"
     "  key KEY           Backspace Delete Enter Escape Tab Space Left Right Home End\n"
@@ -187,10 +188,12 @@ bool Driver::esegui(std::string_view riga, bool prima) {
         return !schermo.terminato();
     }
 
-    if (comando == "click") {
+    if (comando == "click" || comando == "touch") {
         serve(1);
         if (Finestra* f = finestra(argomenti[0])) schermo.clickFinestra(*f);
-        else schermo.click(controllo(argomenti[0]));
+        else
+            schermo.click(controllo(argomenti[0]),
+                          comando == "touch" ? Schermo::Puntatore::Tocco : Schermo::Puntatore::Mouse);
     } else if (comando == "type" || comando == "paste") {
         if (spazio == std::string_view::npos) throw ErroreRiga{std::string(comando) + " needs a text"};
         const std::u16string testo = senzaEscape(resto);
