@@ -28,7 +28,7 @@ const RUOTA = {
   en: "Turn the phone on its side.", es: "Gira el teléfono en horizontal.",
 };
 const linguaBrowser = linguaDelBrowser();
-elemento("ruota").textContent = RUOTA[/** @type {keyof typeof RUOTA} */ (linguaBrowser)];
+elemento("ruota-testo").textContent = RUOTA[/** @type {keyof typeof RUOTA} */ (linguaBrowser)];
 elemento("ruota").lang = linguaBrowser;
 
 async function principale() {

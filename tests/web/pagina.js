@@ -348,11 +348,13 @@ const casi = {
     const p = await apri(b, url, {width: 390, height: 844, touch: true, lingua: "fr-FR"});
     const avviso = () => p.evaluate(() => {
       const e = document.getElementById("ruota"), r = e.getBoundingClientRect();
+      const f = document.getElementById("ruota-figura").getBoundingClientRect();
       return {visto: getComputedStyle(e).display !== "none" && r.width >= innerWidth && r.height >= innerHeight,
-        testo: e.textContent, lingua: e.lang};
+        testo: e.textContent.trim(), lingua: e.lang, figura: f.width >= 120 && f.height >= 70 && f.right <= innerWidth};
     });
     const su = await avviso();
     verifica(su.visto, "upright, the page asks to turn the phone");
+    verifica(su.figura, "with a picture a child who cannot read understands");
     uguale([su.testo, su.lingua], ["Tourne le téléphone à l'horizontale.", "fr"], "in the browser's language");
     await p.screenshot({path: path.join(foto, "telefono-in-piedi.png")});
     await p.setViewport({width: 844, height: 390, hasTouch: true, isMobile: true});
