@@ -413,6 +413,9 @@ export class Vista {
       p.style.top = this.px(s.top) + "px";
     }
     this.dimensionaPannello(i);
+    // Pinch-zoomed, a window that comes up is brought into the part of the page in sight.
+    if (nascosto && !p.hidden && window.visualViewport && window.visualViewport.scale > 1)
+      p.scrollIntoView({block: "nearest", inline: "nearest"});
   }
 
   /** @param {number} i */
