@@ -404,6 +404,7 @@ export class Vista {
         if (c.window === i && (c.multiLine || c.state.kind === "button")) this.mostra(j);
       });
     if (p.hidden) delete p.dataset.posto;  // placed anew where the model says when it comes back
+    if (i > 0 && !nascosto && p.hidden) this.riscala();  // the design may grow again
     /** @type {HTMLElement} */ (p.querySelector(".titolo")).textContent = s.caption;
     p.setAttribute("aria-label", s.caption);
     if (i === 0) { document.title = s.caption; return; }
@@ -563,6 +564,11 @@ export class Vista {
 
   riscala() {
     const {sopra, menu, scala} = this.misura();
+    // Through a slip the design holds still: a tablet's keyboard goes down while the error
+    // window is in front and comes back up when it closes, and the screen would jump to
+    // its full size and back. While a window of the program's own is in front the design
+    // does not grow; it is fitted again when that window goes.
+    if (scala > this.scala && this.cornici.some((p, i) => i > 0 && !p.hidden)) return;
     document.body.style.setProperty("--sopra", sopra + "px");
     this.scala = scala;
     this.menuBar.style.height = menu + "px";

@@ -297,6 +297,19 @@ const casi = {
     uguale(await focus(p), "storia2", "the copy box keeps the focus");
     await scrivi(p, "Ne");
     uguale((await stato(p, "storia2")).text, "Ne", "typing goes on with the keyboard up");
+    // A slip: the keyboard goes down while the error window is in front, and comes back
+    // when it closes; the design holds still meanwhile.
+    const su = await posto("storia2");
+    await scrivi(p, "#");
+    uguale(await focus(p), "Form3.chiudi", "the slip brings the error window");
+    await p.evaluate(() => window.tastiera(0));
+    await calma(p);
+    uguale(await posto("storia2"), su, "the keyboard down during a slip: the design holds still");
+    await tasto(p, "Enter");
+    uguale(await focus(p), "storia2", "the copy box has the focus again");
+    await p.evaluate(() => window.tastiera(330));
+    await calma(p);
+    uguale(await posto("storia2"), su, "the keyboard up again: the design as it was");
     await p.evaluate(() => window.tastiera(0));
     uguale(await posto("storia2"), prima, "the keyboard down, the design as it was");
     await p.evaluate(() => window.zoom(2));
