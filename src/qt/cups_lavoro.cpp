@@ -48,7 +48,6 @@ struct Cups {
     decltype(&::cupsDoRequest) doRequest = nullptr;
     decltype(&::ippNewRequest) newRequest = nullptr;
     decltype(&::ippAddString) addString = nullptr;
-    decltype(&::ippAddInteger) addInteger = nullptr;
     decltype(&::ippFindAttribute) findAttribute = nullptr;
     decltype(&::ippGetString) getString = nullptr;
     decltype(&::ippGetInteger) getInteger = nullptr;
@@ -99,7 +98,6 @@ const Cups& cups() {
         prendi(c.doRequest, "cupsDoRequest");
         prendi(c.newRequest, "ippNewRequest");
         prendi(c.addString, "ippAddString");
-        prendi(c.addInteger, "ippAddInteger");
         prendi(c.findAttribute, "ippFindAttribute");
         prendi(c.getString, "ippGetString");
         prendi(c.getInteger, "ippGetInteger");
@@ -131,13 +129,15 @@ int continua(http_t*, void* dati) {
 using Connessione = std::unique_ptr<http_t, void (*)(http_t*)>;
 using Destinazione = std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)>;
 
-// A connection of this thread's own to the print system the user's settings name, which
-// stops waiting as soon as the window gives up.
-Connessione connetti(ControlloLavoro& controllo) {
+// A connection of this thread's own to the print system the user's settings name. With a
+// control it stops waiting as soon as the window gives up; without one, once the print
+// system has been silent for 2 seconds.
+Connessione connetti(ControlloLavoro* controllo) {
     const Cups& c = cups();
     http_t* http =
         c.connect(c.server(), c.port(), nullptr, AF_UNSPEC, c.encryption(), 1, connessioneMassimaMs, nullptr);
-    if (http) c.setTimeout(http, sguardoSecondi, continua, &controllo);
+    if (http && controllo) c.setTimeout(http, sguardoSecondi, continua, controllo);
+    else if (http) c.setTimeout(http, 2.0, nullptr, nullptr);
     return Connessione(http, [](http_t* h) {
         if (h) cups().close(h);
     });
@@ -198,18 +198,12 @@ QPageLayout paginaDi(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
     return paginaA4();
 }
 
-// The printer as it is now.
-struct StatoStampante {
-    bool ferma = false;
-};
-
-StatoStampante statoDi(http_t* http, const cups_dest_t* dest) {
+// The printer is stopped now.
+bool ferma(http_t* http, const cups_dest_t* dest) {
     Destinazione ora = destinazione(http, dest->name, dest->instance);
-    if (!ora) return {};
+    if (!ora) return false;
     const char* stato = cups().getOption("printer-state", ora->num_options, ora->options);
-    StatoStampante s;
-    s.ferma = stato && std::strcmp(stato, "5") == 0;  // IPP's "stopped"
-    return s;
+    return stato && std::strcmp(stato, "5") == 0;  // IPP's "stopped"
 }
 
 // The job as the print system tells it: its state (0 when it does not answer), and whether
@@ -239,10 +233,9 @@ StatoLavoro statoLavoro(http_t* http, int lavoro) {
 // Follows a job sent until the print system says it is printed, or what else became of it.
 RispostaCups segui(http_t* http, cups_dest_t* dest, int lavoro, ControlloLavoro& controllo) {
     using namespace std::chrono;
-    const auto fine = steady_clock::now() + milliseconds(seguitoMassimoMs);
     controllo.seguitoFino = adesso() + seguitoMassimoMs * 1000000LL;
     auto pausa = milliseconds(50);
-    while (!controllo.basta && !controllo.annullato && steady_clock::now() < fine) {
+    while (!controllo.basta && !controllo.annullato && adesso() < controllo.seguitoFino) {
         const StatoLavoro l = statoLavoro(http, lavoro);
         switch (l.stato) {
             case IPP_JSTATE_COMPLETED: return RispostaCups::Accettata;
@@ -255,7 +248,7 @@ RispostaCups segui(http_t* http, cups_dest_t* dest, int lavoro, ControlloLavoro&
                 // A stopped printer: one paused by someone keeps the job until it is let go;
                 // one that stopped while printing this job (its backend failed, and the
                 // scheduler stops such a printer) keeps it for nothing.
-                if (statoDi(http, dest).ferma) return l.avviato ? RispostaCups::Ferma : RispostaCups::InPausa;
+                if (ferma(http, dest)) return l.avviato ? RispostaCups::Ferma : RispostaCups::InPausa;
                 break;
             default: break;
         }
@@ -271,7 +264,7 @@ int chiamateCupsSulThreadDellaFinestra() { return chiamateSulThreadDellaFinestra
 
 RispostaCups stampaSullaPredefinita(const LavoroCups& lavoro, ControlloLavoro& controllo) {
     if (!cups().pronta) return RispostaCups::NessunaStampante;
-    Connessione http = connetti(controllo);
+    Connessione http = connetti(&controllo);
     if (controllo.annullato) return RispostaCups::Annullata;
     if (!http) return RispostaCups::NessunaStampante;
     Destinazione dest = destinazione(http.get(), nullptr, nullptr);
@@ -297,13 +290,7 @@ RispostaCups stampaSullaPredefinita(const LavoroCups& lavoro, ControlloLavoro& c
     // A job given up is cancelled over a connection that still waits: the one above may
     // have stopped waiting because the window gave up.
     auto rinuncia = [&](RispostaCups r) {
-        const Cups& c = cups();
-        if (http_t* altra =
-                c.connect(c.server(), c.port(), nullptr, AF_UNSPEC, c.encryption(), 1, connessioneMassimaMs, nullptr)) {
-            c.setTimeout(altra, 2.0, nullptr, nullptr);  // a print system silent for 2 s is left
-            c.cancelDestJob(altra, dest.get(), numero);
-            c.close(altra);
-        }
+        if (Connessione altra = connetti(nullptr)) cups().cancelDestJob(altra.get(), dest.get(), numero);
         return r;
     };
     if (controllo.annullato) return rinuncia(RispostaCups::Annullata);

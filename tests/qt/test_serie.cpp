@@ -1,5 +1,6 @@
 // The teacher's dialog for a class set, driven as a teacher would: its texts in the
 // desktop's language, a choice of language, level and number, and the set saved as a PDF.
+#include "cups_fermo.h"
 #include "lingua_desktop.h"
 #include "serie_qt.h"
 
@@ -16,11 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace tarsola;
 
@@ -122,14 +118,8 @@ private Q_SLOTS:
     void aSecondClickWhileASetGoesOutMakesNoSecondSet() {
         QTemporaryDir casa;
         qputenv("HOME", casa.path().toLocal8Bit());
-        const int fermo = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in indirizzo{};
-        indirizzo.sin_family = AF_INET;
-        indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t lunghezza = sizeof indirizzo;
-        QVERIFY(::bind(fermo, reinterpret_cast<sockaddr*>(&indirizzo), lunghezza) == 0 && ::listen(fermo, 8) == 0);
-        QVERIFY(::getsockname(fermo, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza) == 0);
-        qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(ntohs(indirizzo.sin_port)));
+        CupsFermo fermo;
+        QVERIFY(fermo.pronto());
         DialogoSerie d(IdLingua::Inglese);
         int detti = 0;
         QString detto;
@@ -162,8 +152,6 @@ private Q_SLOTS:
                  qPrintable(detto));
         QVERIFY(tono == DialogoSerie::Tono::Avviso);  // saved, but still to be printed: a warning
         QVERIFY(!figlio<QLabel>(d, "inCorso")->isVisible());
-        qunsetenv("CUPS_SERVER");
-        ::close(fermo);
     }
 
     // The seed is drawn once and shown: a failed save and a retry make the same set, and one

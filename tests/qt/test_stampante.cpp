@@ -2,17 +2,13 @@
 // connection and never answers (a frozen scheduler) holds the page's thread inside the print
 // system's library; the printer going then (the window closed, a class set's end) gives the
 // page the rest of its time limit, gives it up, and waits for the thread.
+#include "cups_fermo.h"
 #include "stampante_qt.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace tarsola;
 
@@ -24,29 +20,6 @@ int fili() {
         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
-// A print system on a loopback port that accepts connections and never answers.
-class CupsFermo {
-public:
-    CupsFermo() {
-        presa_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in indirizzo{};
-        indirizzo.sin_family = AF_INET;
-        indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t lunghezza = sizeof indirizzo;
-        ::bind(presa_, reinterpret_cast<sockaddr*>(&indirizzo), lunghezza);
-        ::listen(presa_, 8);
-        ::getsockname(presa_, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza);
-        qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(ntohs(indirizzo.sin_port)));
-    }
-    ~CupsFermo() {
-        qunsetenv("CUPS_SERVER");
-        ::close(presa_);
-    }
-
-private:
-    int presa_ = -1;
-};
-
 }  // namespace
 
 class TestStampante : public QObject {
@@ -57,6 +30,7 @@ private Q_SLOTS:
     // destructor returns with no thread of its left, and nothing is told afterwards.
     void goingWhileAPageIsInsideThePrintSystemLeavesNoThread() {
         CupsFermo fermo;
+        QVERIFY(fermo.pronto());
         const int prima = fili();
         int detti = 0;
         {
@@ -76,6 +50,7 @@ private Q_SLOTS:
     // The pages that end leave no thread behind: each page's threads are let go of.
     void endedPagesLeaveNoThreads() {
         CupsFermo fermo;
+        QVERIFY(fermo.pronto());
         QTemporaryDir casa;
         qputenv("HOME", casa.path().toLocal8Bit());
         StampanteQt stampante;
