@@ -15,7 +15,10 @@ const PIU_LUNGO_DA_ADATTARE = 2000;
 // combining mark.
 const SEGNO_IN_ATTESA = /^[`^~\u00a8\u00b4\u00b8\u02b9-\u02ff\u0300-\u036f]$/u;
 
-/** @typedef {{id: number, t: HTMLInputElement|HTMLTextAreaElement, prima: string, dopo: string, inviato: string}} Composizione */
+// A composition under way: its box, the box's text after the caret when it began (which it
+// leaves alone), the text before the caret the model holds as far as the page has told it,
+// what stood before the composed range and before the caret when it began.
+/** @typedef {{id: number, t: HTMLInputElement|HTMLTextAreaElement, dopo: string, inviato: string, primaDelComposto: string, prima: string}} Composizione */
 
 export class Caselle {
   /** @param {Vista} v */
@@ -41,24 +44,32 @@ export class Caselle {
       else if (e.inputType === "deleteContentForward") this.v.tastiera.tasto("Delete");
     });
     // A composition (an on-screen keyboard's word, an IME, a dead key) is the browser's
-    // while it lasts: the page leaves the box's text alone, and gives the model each letter
-    // as it appears in the composed text, so that it is judged at once.
+    // while it lasts: the page leaves the box's text alone, and brings the model up to the
+    // box's text as it changes, so that each letter is judged at once. A keyboard may start
+    // it over letters already typed (after a slip inside a word, or a Backspace into one),
+    // selecting them or not: those letters are already the model's, and only what differs
+    // from them is new input.
     t.addEventListener("compositionstart", () => {
-      const inizio = t.selectionStart ?? t.value.length;
-      this.composizione = {id: c.id, t, prima: t.value.slice(0, inizio),
-        dopo: t.value.slice(t.selectionEnd ?? inizio), inviato: ""};
+      const fine = t.selectionEnd ?? t.value.length;
+      const prima = t.value.slice(0, fine);
+      this.composizione = {id: c.id, t, dopo: t.value.slice(fine), inviato: prima, prima,
+        primaDelComposto: t.value.slice(0, t.selectionStart ?? fine)};
     });
     t.addEventListener("input", () => {
       const k = this.composizione;
       if (!k || k.t !== t) return;
-      const composto = t.value.slice(k.prima.length, Math.max(k.prima.length, t.value.length - k.dopo.length));
-      this.segui(k, composto, false);
+      const testo = this.primaDelCaret(k);
+      if (testo !== null) this.segui(k, testo, false);
     });
     t.addEventListener("compositionend", (ev) => {
       const k = this.composizione;
       if (k && k.t === t) {
         this.composizione = null;
-        this.segui(k, /** @type {CompositionEvent} */ (ev).data ?? "", true);
+        // What the composition ends with is the box's text, where the browser has put it
+        // already; one that commits after this event says it in the event alone.
+        const dati = /** @type {CompositionEvent} */ (ev).data ?? "";
+        const testo = this.primaDelCaret(k);
+        this.segui(k, testo !== null && testo.endsWith(dati) ? testo : k.primaDelComposto + dati, true);
       }
       // The box shows the model's text again once what was given is handled.
       Promise.resolve(this.v.coda).then(() => this.mostraTesto(c.id), () => this.mostraTesto(c.id));
@@ -71,13 +82,22 @@ export class Caselle {
     });
   }
 
-  // Brings the model up to the composed text: the letters it holds that the composition
-  // has since changed are taken back, and the new ones given. A dead key's mark at the end
-  // waits for the letter it makes, unless the composition ends with it.
-  /** @param {Composizione} k @param {string} composto @param {boolean} finita */
-  segui(k, composto, finita) {
-    const nuovo = Array.from(composto);
-    if (!finita && nuovo.length && SEGNO_IN_ATTESA.test(nuovo[nuovo.length - 1])) nuovo.pop();
+  // The box's text before the caret, as the composition has made it, or null when the text
+  // after the caret is no longer what it was.
+  /** @param {Composizione} k */
+  primaDelCaret(k) {
+    const v = k.t.value;
+    return v.endsWith(k.dopo) ? v.slice(0, v.length - k.dopo.length) : null;
+  }
+
+  // Brings the model up to the box's text before the caret: the letters the model holds
+  // that the composition has since changed are taken back, and the new ones given; the
+  // letters it keeps are not typed again. A dead key's mark at the end waits for the
+  // letter it makes, unless the composition ends with it.
+  /** @param {Composizione} k @param {string} testo @param {boolean} finita */
+  segui(k, testo, finita) {
+    const nuovo = Array.from(testo), ultimo = nuovo.length - 1;
+    if (!finita && ultimo >= 0 && SEGNO_IN_ATTESA.test(nuovo[ultimo]) && Array.from(k.prima)[ultimo] !== nuovo[ultimo]) nuovo.pop();
     const vecchio = Array.from(k.inviato);
     let comune = 0;
     while (comune < vecchio.length && comune < nuovo.length && vecchio[comune] === nuovo[comune]) ++comune;
@@ -91,7 +111,7 @@ export class Caselle {
     const controlla = () => {
       if (this.composizione !== k) return;
       const s = this.v.controlli[k.id].state;
-      if ((s.pageText ?? s.text) === k.prima + k.inviato + k.dopo) return;
+      if ((s.pageText ?? s.text) === k.inviato + k.dopo) return;
       this.composizione = null;
       this.mostraTesto(k.id);
       if (document.activeElement === k.t) { k.t.blur(); k.t.focus({preventScroll: true}); }

@@ -171,10 +171,15 @@ bool VistaQt::eventFilter(QObject* oggetto, QEvent* evento) {
             if (alt && finestraDi(oggetto)) apriMenu();
             return finestraDi(oggetto) != nullptr;
         }
-        case QEvent::InputMethod:
-            // Accented letters from an input method or a compose sequence, as typed characters.
-            scriviCodici(s, static_cast<QInputMethodEvent*>(evento)->commitString());
+        case QEvent::InputMethod: {
+            // Accented letters from an input method or a compose sequence, as typed characters;
+            // a word committed over the letters before the caret (composed again) replaces them.
+            const auto* e = static_cast<QInputMethodEvent*>(evento);
+            if (e->replacementStart() < 0 && e->replacementStart() + e->replacementLength() == 0)
+                s.ricomponi(-e->replacementStart(), e->commitString().toStdU16String());
+            else scriviCodici(s, e->commitString());
             return true;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:

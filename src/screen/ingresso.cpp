@@ -184,6 +184,25 @@ void Schermo::incolla(const std::u16string& testo) {
     if (!pulito.empty()) inserisci(*c, pulito);
 }
 
+void Schermo::ricomponi(int sostituiti, std::u16string_view testo) {
+    Controllo* c = focus();
+    std::size_t tenuti = 0, ritirati = 0;
+    if (c && c->tipo == Tipo::Casella && sostituiti > 0) {
+        const int caret = allineaCaret(c->testo_, c->caret_);
+        const int inizio = allineaCaret(c->testo_, std::max(0, caret - sostituiti));
+        const std::u16string_view vecchio = std::u16string_view(c->testo_).substr(
+            static_cast<std::size_t>(inizio), static_cast<std::size_t>(caret - inizio));
+        // The letters kept, whole characters only.
+        while (tenuti < vecchio.size() && tenuti < testo.size() && vecchio[tenuti] == testo[tenuti]) ++tenuti;
+        if (allineaCaret(vecchio, static_cast<int>(tenuti)) != static_cast<int>(tenuti)) --tenuti;
+        for (std::size_t i = tenuti; i < vecchio.size();
+             i += static_cast<std::size_t>(unitaDopo(vecchio, static_cast<int>(i))))
+            ++ritirati;
+    }
+    for (std::size_t n = 0; n < ritirati; ++n) tasto(Tasto::Backspace);
+    for (const char32_t codice : codici(testo.substr(tenuti))) carattere(codice);
+}
+
 void Schermo::caretUtente(int posizione) {
     if (rifiuta("a caret move")) return;
     Controllo* c = focus();

@@ -145,6 +145,11 @@ public:
     void carattere(char32_t codice);
     void tasto(Tasto t);
     void incolla(const std::u16string& testo);
+    // An input method's word committed over the `sostituiti` UTF-16 units before the caret
+    // (a word composed again): judged by what it ends with, the letters it keeps are not
+    // typed again, and only from the first that differs are the old ones taken back and
+    // the new ones typed.
+    void ricomponi(int sostituiti, std::u16string_view testo);
     void caretUtente(int posizione);
     void tick(Controllo& timer);
     // Something from outside the windows (a print job that has ended) handled like a click:

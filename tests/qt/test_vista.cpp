@@ -315,6 +315,26 @@ private Q_SLOTS:
         QCOMPARE(s.attiva(), &form3);
     }
 
+    // An input method that composes a word again over the letters before the caret (its
+    // commit replaces them): the letters it keeps are not typed again, so no slip.
+    void aWordComposedAgainOverLettersTypedIsNoSlip() {
+        risolvi();
+        Schermo& s = app_->programma().schermo;
+        QTimer::singleShot(100, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+        });
+        QTest::mouseClick(w(f_->scrivotesto), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), w(f_->storia2));
+        const QString modello = QString::fromStdU16String(app_->programma().modulo.testoProblema);
+        QTest::keyClicks(w(f_->storia2), modello.left(2));
+        QInputMethodEvent parola;
+        parola.setCommitString(modello.left(5), -2, 2);
+        QApplication::sendEvent(w(f_->storia2), &parola);
+        QCOMPARE(testo(f_->storia2), modello.left(5));
+        QCOMPARE(s.focus(), &f_->storia2);
+        QVERIFY(!app_->vista().finestra(app_->programma().f3.finestra)->isVisible());
+    }
+
     void aCopyErrorOpensTheErrorWindowInFrontAndChiudiClosesIt() {
         risolvi();
         Schermo& s = app_->programma().schermo;

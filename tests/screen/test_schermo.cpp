@@ -184,6 +184,54 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTastiera{"EndInAOneLineBox", u"123", 1, Tasto::End, u"123", 3, {}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// An input method's word committed over letters before the caret: the letters it keeps
+// raise nothing, those that differ are taken back and the new ones typed, key by key.
+struct CasoRicomposto {
+    const char* nome;
+    std::u16string testo;
+    int sostituiti;
+    std::u16string parola;
+    std::u16string dopo;
+    std::vector<std::string> eventi;
+};
+
+void PrintTo(const CasoRicomposto& caso, std::ostream* os) { *os << caso.nome; }
+
+class Ricomposizione : public Modello, public ::testing::WithParamInterface<CasoRicomposto> {};
+
+TEST_P(Ricomposizione, OnlyWhatDiffersIsTyped) {
+    const CasoRicomposto& caso = GetParam();
+    casella.impostaTesto(caso.testo);
+    schermo.click(casella);
+    casella.impostaCaret(static_cast<int>(caso.testo.size()));
+    eventi.clear();
+    schermo.ricomponi(caso.sostituiti, caso.parola);
+    EXPECT_EQ(utf8(casella.testo()), utf8(caso.dopo));
+    EXPECT_EQ(eventi, caso.eventi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modello, Ricomposizione,
+    ::testing::Values(CasoRicomposto{"Extended", u"Ne", 2, u"Nel", u"Nel", {"key casella 108", "change casella Nel"}},
+                      CasoRicomposto{"TheSameWordAgain", u"la Nella", 5, u"Nella", u"la Nella", {}},
+                      CasoRicomposto{"ALetterChanged",
+                                     u"Nx",
+                                     2,
+                                     u"Ne",
+                                     u"Ne",
+                                     {"key casella 8", "change casella N", "key casella 101", "change casella Ne"}},
+                      CasoRicomposto{
+                          "NothingReplaced", u"Ne", 0, u"l", u"Nel", {"key casella 108", "change casella Nel"}},
+                      CasoRicomposto{"MoreThanTheBoxHolds", u"Ne", 9, u"Ne", u"Ne", {}},
+                      CasoRicomposto{"ASurrogatePairIsNeverSplit",
+                                     u"a\U0001F600",
+                                     3,
+                                     u"a\U0001F601",
+                                     u"a\U0001F601",
+                                     {"key casella 8", "change casella a", "key casella -10179",
+                                      "change casella a\xF0\x9F\x98\x81"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(Modello, TypingADigitRaisesKeyPressThenChange) {
     casella.impostaTesto(u"");
     eventi.clear();

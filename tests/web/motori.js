@@ -1,8 +1,9 @@
 // The browser version in the other engines: Firefox ESR over WebDriver BiDi (through
 // puppeteer-core) and WebKitGTK over W3C WebDriver (WebKitWebDriver and its MiniBrowser,
 // under a virtual X server of its own when there is no display). In each: a whole problem
-// by clicks and keys with a slip and the copy, a composition in the copy box with the
-// clock ticking, Print, and a start with the site's server gone.
+// by clicks and keys with a slip and the copy, keyboards composing a word again over
+// letters already typed, a composition in the copy box with the clock ticking, Print, and
+// a start with the site's server gone.
 //   node tests/web/motori.js firefox|webkit SITE_DIR SHOTS_DIR
 "use strict";
 
@@ -12,6 +13,7 @@ const os = require("os");
 const net = require("net");
 const {spawn, execFileSync} = require("child_process");
 const {servi, esito, verifica, uguale} = require("./comune");
+const ricomposizioni = require("./ricomposizioni");
 
 const [motore, sitoArg, fotoArg] = process.argv.slice(2, 5);
 const [sito, foto] = [sitoArg, fotoArg].map((p) => path.resolve(p));
@@ -37,6 +39,7 @@ class PaginaBiDi {
   clicca(selettore) { return this.p.click(selettore); }
   scrivi(testo) { return this.p.keyboard.type(testo); }
   invio() { return this.p.keyboard.press("Enter"); }
+  tasto(nome) { return this.p.keyboard.press(nome); }
   foto(nome) { return this.p.screenshot({path: path.join(foto, nome)}); }
   async pdf(nome) {
     const file = path.join(foto, nome);
@@ -104,6 +107,7 @@ class PaginaWebDriver {
   }
   scrivi(testo) { return this.tasti(Array.from(testo)); }
   invio() { return this.tasti(["\uE007"]); }
+  tasto(nome) { return this.tasti([{Backspace: "\uE003", Enter: "\uE007"}[nome]]); }
   async foto(nome) {
     fs.writeFileSync(path.join(foto, nome), Buffer.from(await this.comando("GET", "/screenshot"), "base64"));
   }
@@ -175,6 +179,17 @@ async function giro(p, url) {
   await p.invio();
   await calma(p);
   uguale(await focus(p), "storia2", "back in the copy box");
+  // Keyboards that compose a word again over letters already typed, by their events.
+  const pagina = {
+    valuta: (f, ...a) => p.valuta(f, ...a), calma: () => calma(p), scrivi: (t) => scrivi(p, t),
+    tasto: async (n) => { await p.tasto(n); await calma(p); },
+    componi: (o, t, n) => ricomposizioni.finta.componi(pagina, o, t, n),
+    conferma: (o, t) => ricomposizioni.finta.conferma(pagina, o, t),
+  };
+  await ricomposizioni.prova(pagina, enunciato, motore);
+  for (let n = (await stato(p, "storia2")).text.length; n > 4; --n) await pagina.tasto("Backspace");
+  await scrivi(p, enunciato.slice((await stato(p, "storia2")).text.length, 4));
+  const sviste = (await stato(p, "erroritesto")).text.match(/(\d+)\s*$/)?.[1];
   // A composed word, the clock ticking meanwhile.
   const parola = enunciato.slice(4, 9);
   await p.valuta(inizioComposizione);
@@ -192,7 +207,7 @@ async function giro(p, url) {
   uguale((await stato(p, "storia2")).text, enunciato.slice(0, 9), "the committed word, once");
   await scrivi(p, enunciato.slice(9));
   uguale((await stato(p, "storia2")).text, enunciato, "the copy is whole");
-  verifica(/1\s*$/.test((await stato(p, "erroritesto")).text), "one slip counted");
+  uguale((await stato(p, "erroritesto")).text.match(/(\d+)\s*$/)?.[1], sviste, "no slip counted since");
   // Print: the worksheet, in the browser's print dialog.
   await clicca(p, "stampa");
   await pausa(200);

@@ -11,6 +11,7 @@ const os = require("os");
 const {execFileSync} = require("child_process");
 const puppeteer = require(path.join(__dirname, "../../web/node_modules/puppeteer-core"));
 const {servi, calma, incolla, esito, verifica, uguale} = require("./comune");
+const ricomposizioni = require("./ricomposizioni");
 
 const [sito, foto] = process.argv.slice(2, 4).map((p) => path.resolve(p));
 const scelti = process.argv.slice(4);
@@ -274,6 +275,40 @@ const casi = {
     for (const [k] of Array.from(String(b2)).entries()) await componi(String(b2).slice(0, k + 1));
     uguale(await focus(p), "totale", "the second number, composed, takes the child on");
     uguale((await stato(p, "numeroG2")).text, String(b2), "the second box keeps its number");
+    await p.close();
+  },
+
+  // Keyboards that compose a word again over letters already typed, and the compositions
+  // that worked before: Blink's own compositions through the DevTools protocol (a range
+  // over the letters before the caret included), Android's order from its events.
+  async recomposition(b, url) {
+    const p = await apri(b, url, {width: 1280, height: 800, touch: true});
+    const cdp = await p.target().createCDPSession();
+    const enunciato = await problema(p, lingue[0]);
+    let inCorso = false;
+    const pagina = {
+      valuta: (f, ...a) => p.evaluate(f, ...a),
+      calma: () => calma(p),
+      scrivi: async (testo) => { inCorso = false; await scrivi(p, testo); },
+      tasto: async (nome) => { inCorso = false; await tasto(p, nome); },
+      async componi(ordine, testo, sopra) {
+        if (ordine !== "blink") return ricomposizioni.finta.componi(pagina, ordine, testo, sopra);
+        const parametri = {text: testo, selectionStart: testo.length, selectionEnd: testo.length};
+        if (!inCorso && sopra) {
+          const caret = await p.evaluate(() => document.activeElement.selectionEnd);
+          Object.assign(parametri, {replacementStart: caret - sopra, replacementEnd: caret});
+        }
+        inCorso = true;
+        await cdp.send("Input.imeSetComposition", parametri);
+      },
+      async conferma(ordine, testo) {
+        if (ordine !== "blink") return ricomposizioni.finta.conferma(pagina, ordine, testo);
+        inCorso = false;
+        await cdp.send("Input.insertText", {text: testo});
+      },
+    };
+    const falliti = await ricomposizioni.prova(pagina, enunciato, "chromium");
+    if (falliti.length) await p.screenshot({path: path.join(foto, "ricomposizione.png")});
     await p.close();
   },
 
