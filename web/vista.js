@@ -12,6 +12,7 @@
 // text measures.
 // @ts-check
 import {FACCIA, elemento} from "./base.js";
+import {allargaBersagli} from "./bersagli.js";
 import {Caselle} from "./caselle.js";
 import {disegnaPagine} from "./stampa.js";
 import {Tastiera} from "./tastiera.js";
@@ -103,6 +104,7 @@ export class Vista {
     this.controlli = s.controls;
     this.tastiera.impara(s.keys);
     this.costruisci();
+    allargaBersagli(this.schermo, this.menuBar);
     // The controls as they stand are in the structure; the changes add the windows and the
     // focus, and everything is drawn once, at the scale that fits.
     this.aggiorna(false);
