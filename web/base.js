@@ -16,7 +16,7 @@
  * @typedef {{caption: string, left: number, top: number, width: number, height: number,
  *   loaded: boolean, shown: boolean}} StatoFinestra
  * @typedef {{controls: Record<string, Stato>, windows: Record<string, StatoFinestra>, focus: number,
- *   active: number, ended: boolean, language: string}} Cambiamenti
+ *   active: number, ended: boolean, language: string, problemOpen: boolean}} Cambiamenti
  * @typedef {{op: string, x?: number, y?: number, size?: number, text?: string, x1?: number, y1?: number,
  *   x2?: number, y2?: number}} Operazione
  * @typedef {{

@@ -336,6 +336,7 @@ EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
     j.aggiungi("active", idFinestra(s.attiva()));
     j.aggiungi("ended", s.terminato());
     j.aggiungi("language", codiciLingua[static_cast<std::size_t>(p.programma->f1.linguaInterfaccia())]);
+    j.aggiungi("problemOpen", p.programma->f1.problemaAperto());
     c.controlli.clear();
     c.finestre.clear();
     c.soloFinestre.clear();

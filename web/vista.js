@@ -16,6 +16,7 @@ import {allargaBersagli} from "./bersagli.js";
 import {Caselle} from "./caselle.js";
 import {disegnaPagine} from "./stampa.js";
 import {Tastiera} from "./tastiera.js";
+import {Veglia} from "./veglia.js";
 
 /** @typedef {import("./base.js").Carattere} Carattere */
 /** @typedef {import("./base.js").Controllo} Controllo */
@@ -83,6 +84,7 @@ export class Vista {
     this.occupato = false;   // a user action (and the message box it opened) is under way
     this.tastiera = new Tastiera(this);
     this.caselle = new Caselle(this);
+    this.veglia = new Veglia();  // the screen awake while a problem is open
     this.ended = false;      // the main window has closed
     /** @type {Promise<void>|null} */ this.coda = null;
     this.inCoda = 0;         // user actions given and not yet handled to their end
@@ -372,6 +374,7 @@ export class Vista {
       this.mostraFinestra(Number(id));
     }
     this.ended = d.ended;
+    this.veglia.imposta(!d.ended && d.problemOpen);
     if (d.ended) { this.fine(); return; }
     if (d.language && d.language !== this.lingua) this.parla(d.language);
     if (this.attiva !== d.active) {

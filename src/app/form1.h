@@ -210,6 +210,9 @@ public:
 
     // The language the interface speaks (Italian until one is chosen).
     IdLingua linguaInterfaccia() const;
+    // A problem is open while its bars are in sight: from AHEAD until HOME covers them or
+    // ZERO clears them.
+    bool problemaAperto() const;
 
     // Counting bars (src/exercise/barre.cpp).
     void disegnaPrimaFila();

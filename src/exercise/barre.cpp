@@ -22,16 +22,24 @@ void fila(Controllo& figura, std::int16_t quante, Colore colore) {
     for (int i = 1; i <= limite; i += 10) figura.disegnaRiquadro(i, 20, i + 7, 80, colore);
 }
 
+// HOME's box drawn over a picture's bars.
+bool copertaDaHome(const Controllo& figura) {
+    const auto& r = figura.riquadri();
+    return std::any_of(r.begin(), r.end(), [](const Riquadro& q) {
+        return q.x1 == riquadroHome.x1 && q.y1 == riquadroHome.y1 && q.x2 == riquadroHome.x2 && q.y2 == riquadroHome.y2;
+    });
+}
+
 }  // namespace
+
+bool Form1::problemaAperto() const { return !Picture1.riquadri().empty() && !copertaDaHome(Picture1); }
 
 // What a screen reader says a picture holds, from what stands on it now, in the interface
 // language: how many bars ("3 bars", "1 bar"), the HOME box, or nothing.
 void Form1::nominaFigura(Controllo& figura) {
     if (!nomi_) return;
     const auto& r = figura.riquadri();
-    const bool coperta = std::any_of(r.begin(), r.end(), [](const Riquadro& q) {
-        return q.x1 == riquadroHome.x1 && q.y1 == riquadroHome.y1 && q.x2 == riquadroHome.x2 && q.y2 == riquadroHome.y2;
-    });
+    const bool coperta = copertaDaHome(figura);
     if (r.empty()) figura.impostaNomeAccessibile(nomi_->nessunaBarra);
     else if (coperta) figura.impostaNomeAccessibile(nomi_->barreCoperte);
     else if (r.size() == 1) figura.impostaNomeAccessibile(nomi_->barra);

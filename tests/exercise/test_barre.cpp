@@ -109,5 +109,32 @@ TEST(Barre, OneBarIsSaidInTheSingular) {
     }
 }
 
+// A problem is open, for a screen that must not dim meanwhile, from AHEAD through the
+// counting and the copy, until HOME covers the bars or ZERO clears them (ZERO during the
+// copy leaves them in sight, as written).
+TEST(Barre, AProblemIsOpenWhileItsBarsAreInSight) {
+    ProgrammaProva t;
+    EXPECT_FALSE(t.f.problemaAperto());
+    t.click(t.f.COMitaliano);
+    t.click(t.f.Option4);
+    EXPECT_FALSE(t.f.problemaAperto());
+    t.click(t.f.avanzamento);
+    EXPECT_TRUE(t.f.problemaAperto());
+    t.click(t.f.inizio);
+    EXPECT_FALSE(t.f.problemaAperto());
+    risolviProblema(t.p, t.f.COMitaliano, t.f.Option4);
+    t.click(t.f.scrivotesto);
+    t.p.schermo.carattere(t.p.modulo.testoProblema[0]);
+    EXPECT_TRUE(t.f.problemaAperto());
+
+    ProgrammaProva zero;
+    zero.click(zero.f.COMitaliano);
+    zero.click(zero.f.Option4);
+    zero.click(zero.f.avanzamento);
+    EXPECT_TRUE(zero.f.problemaAperto());
+    zero.click(zero.f.ZERO);
+    EXPECT_FALSE(zero.f.problemaAperto());
+}
+
 }  // namespace
 }  // namespace tarsola
