@@ -133,7 +133,8 @@ export class Caselle {
     // A statement longer than its box is shown smaller, so the child reads it whole. A box
     // that is not laid out (its window hidden) is fitted when it is shown.
     if (!(t instanceof HTMLTextAreaElement)) return;
-    const chiave = testo.length + ":" + testo.slice(0, 64) + ":" + this.v.scala + ":" + (s.width || 0) + "x" + (s.height || 0);
+    const chiave = testo.length + ":" + testo.slice(0, 64) + ":" + this.v.scala + ":" + (s.width || 0) + "x" + (s.height || 0) +
+      (t.classList.contains("in-banda") ? ":banda" : "");
     if (t.dataset.adattato === chiave) {
       t.style.fontSize = t.dataset.dimensione || "";  // the size found, whatever set the layout's since
     } else if (t.getClientRects().length > 0) {

@@ -12,6 +12,7 @@
 // text measures.
 // @ts-check
 import {FACCIA, elemento} from "./base.js";
+import {Banda} from "./banda.js";
 import {allargaBersagli} from "./bersagli.js";
 import {Caselle} from "./caselle.js";
 import {disegnaPagine} from "./stampa.js";
@@ -85,6 +86,7 @@ export class Vista {
     this.tastiera = new Tastiera(this);
     this.caselle = new Caselle(this);
     this.veglia = new Veglia();  // the screen awake while a problem is open
+    this.banda = new Banda();    // the copy's band, enlarged over a small screen's keyboard
     this.ended = false;      // the main window has closed
     /** @type {Promise<void>|null} */ this.coda = null;
     this.inCoda = 0;         // user actions given and not yet handled to their end
@@ -383,6 +385,7 @@ export class Vista {
       if (d.active >= 0) this.schermo.append(this.cornici[d.active]);  // the active window in front
     }
     this.focus = d.focus;
+    this.aggiornaBanda();
     this.mostraFocus();
     if (annunci.length) this.annunci.textContent = annunci.join(". ");
   }
@@ -573,7 +576,7 @@ export class Vista {
     // window is in front and comes back up when it closes, and the screen would jump to
     // its full size and back. While a window of the program's own is in front the design
     // does not grow; it is fitted again when that window goes.
-    if (scala > this.scala && this.cornici.some((p, i) => i > 0 && !p.hidden)) return;
+    if (scala > this.scala && this.cornici.some((p, i) => i > 0 && !p.hidden)) { this.aggiornaBanda(); return; }
     document.body.style.setProperty("--sopra", sopra + "px");
     this.scala = scala;
     this.menuBar.style.height = menu + "px";
@@ -589,8 +592,26 @@ export class Vista {
       }
       this.dimensionaPannello(i);
     }
+    this.aggiornaBanda();
     this.controlli.forEach((_, i) => this.mostra(i));
     this.mostraFocus();
+  }
+
+  // The copy's band over a small screen's keyboard: the focused window's multi-line boxes,
+  // when one of them has the focus, with their design places and text sizes.
+  aggiornaBanda() {
+    const f = this.focus >= 0 ? this.controlli[this.focus] : null;
+    /** @type {import("./banda.js").Casella[]} */ const caselle = [];
+    if (f && f.state.kind === "textbox" && f.multiLine) {
+      this.controlli.forEach((c, i) => {
+        if (c.window !== f.window || c.state.kind !== "textbox" || !c.multiLine || !c.state.onScreen) return;
+        const casella = {e: this.elementi[i], alto: c.state.top || 0, altezza: c.state.height || 0, px: this.px(c.font.points * 20)};
+        if (c === f) caselle.unshift(casella); else caselle.push(casella);
+      });
+    }
+    // A statement fitted to its box is fitted again to the band's, and back.
+    if (this.banda.aggiorna(this.visibile(), caselle, this.cornici.some((p, i) => i > 0 && !p.hidden)))
+      this.controlli.forEach((c, i) => { if (c.state.kind === "textbox" && c.multiLine) this.caselle.mostraTesto(i); });
   }
 
   // Before the browser prints: the worksheet Print would print now, or else the screen as
