@@ -17,7 +17,16 @@
 // every text the copy box takes while it is open is held against the statement on screen,
 // and each one that is not a beginning of it must be counted as an error at once, with the
 // error window shown and the count on screen one higher.
+//
+// So is the exercise, from the screen and the child's own keys and clicks: the bars are
+// counted from the pictures' drawings, in their colours, and their screen-reader names must
+// say the count; a number box is taken exactly when its digits are its picture's bars; Check
+// says right exactly when the total typed is the bars of both pictures; the statement then
+// names the item, the two qualities and the numbers typed; every page printed shows the
+// item and both qualities in both tables, the addends and the total sentence of the
+// problem on screen; and once a language is chosen, no text on screen is another's.
 #include "driver.h"
+#include "lingue.h"
 #include "numeri.h"
 #include "testo.h"
 #include "variabili.h"
@@ -27,8 +36,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace tarsola {
 namespace {
@@ -89,6 +102,86 @@ void scaricateComeNelLayout(const Schermo& s) {
             if (!uguale) violata(f->nome() + "." + v.nome + " differs from its layout while unloaded");
         }
     }
+}
+
+// The bars a picture shows, counted from its drawing: boxes of a bar's shape in the row's
+// colour, none of them drawn twice. None when HOME's box covers them.
+constexpr Colore coloreRiga1{128, 128, 0};
+constexpr Colore coloreRiga2{128, 0, 0};
+
+std::optional<int> barreInVista(const Schermo& s, const Controllo& figura, Colore colore) {
+    if (!s.suSchermo(figura)) return std::nullopt;
+    int barre = 0;
+    for (const Riquadro& q : figura.riquadri()) {
+        if (q.x1 <= 1 && q.y1 <= 1 && q.x2 >= 100 && q.y2 >= 90) return std::nullopt;
+        if (q.colore == colore && q.y1 == 20 && q.y2 == 80 && q.x2 - q.x1 == 7) ++barre;
+    }
+    return barre;
+}
+
+// The number a box's digits say, as a child reads it; none for an empty box or one with
+// anything but digits.
+std::optional<long long> cifreDi(const std::u16string& testo) {
+    if (testo.empty()) return std::nullopt;
+    long long n = 0;
+    for (const char16_t c : testo) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        n = std::min(n * 10 + (c - u'0'), 1'000'000LL);
+    }
+    return n;
+}
+
+bool lettera(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c >= 0xC0; }
+
+std::u16string spaziUnici(std::u16string_view testo) {
+    std::u16string r;
+    for (const char16_t c : testo) {
+        if (c == u' ' || c == u'\r' || c == u'\n') {
+            if (!r.empty() && r.back() != u' ') r.push_back(u' ');
+        } else {
+            r.push_back(c);
+        }
+    }
+    while (!r.empty() && r.back() == u' ') r.pop_back();
+    return r;
+}
+
+// The interface texts and screen-reader names of a language that no other language has:
+// one of them on screen says that language. A slot a language leaves as it was is not one.
+std::vector<std::u16string> testiPropri(const Lingua& l) {
+    auto tutti = [](const Lingua& k) {
+        const TestiLingua& t = k.testi;
+        const NomiAccessibili& n = k.nomi;
+        std::vector<std::u16string> v;
+        for (const Voce& x :
+             {t.avanti,     t.scriviNumero,  t.livello,        t.controlla,     t.titolo,          t.riprova,
+              t.scegli,     t.problemaN,     t.giusto,         t.contaMeglio,   t.ciSono,          t.inTutto,
+              t.errori,     t.copio,         t.altroProblema,  t.staiLavorando, t.istruzioniCopia, t.mancano,
+              t.caratteri,  t.osservaErrore, n.primoNumero,    n.secondoNumero, n.totale,          n.enunciato,
+              n.copia,      n.primoOggetto,  n.secondoOggetto, n.primaQualita,  n.secondaQualita,  n.oggettoTotale,
+              n.primaParte, n.secondaParte,  n.barre,          n.barra,         n.barreCoperte,    n.nessunaBarra}) {
+            if (!x) continue;
+            std::u16string t16 = spaziUnici(std::u16string(x));
+            while (!t16.empty() && (t16.front() == u' ' || t16.front() == u':')) t16.erase(0, 1);
+            if (t16.size() >= 3) v.push_back(t16);
+        }
+        return v;
+    };
+    std::vector<std::u16string> propri;
+    for (const std::u16string& t : tutti(l)) {
+        bool altrove = false;
+        for (const Lingua& k : lingue)
+            if (&k != &l)
+                for (const std::u16string& u : tutti(k)) altrove = altrove || u == t;
+        if (!altrove) propri.push_back(t);
+    }
+    return propri;
+}
+
+const std::array<std::vector<std::u16string>, 4>& testiDelleLingue() {
+    static const std::array<std::vector<std::u16string>, 4> t{testiPropri(lingue[0]), testiPropri(lingue[1]),
+                                                              testiPropri(lingue[2]), testiPropri(lingue[3])};
+    return t;
 }
 
 // What a step is checked against: the state before it.
@@ -164,6 +257,13 @@ private:
         Programma* p = driver_.programma();
         if (!p || p == sorvegliato_) return;
         sorvegliato_ = p;
+        ultimoTasto_ = 0;
+        totaleScritto_ = 0;
+        lingua_ = -1;
+        allaScelta_.clear();
+        guardati_.clear();
+        pagineViste_ = driver_.registri().stampati.size();
+        sorvegliaEsercizio(*p);
         Controllo& box = p->f1.storia2;
         box.alCambio = [this, p, originale = box.alCambio] {
             const bool aperta = copiaAperta(*p);
@@ -181,6 +281,203 @@ private:
                 conteggio.testo() != p->f1.testoErrori + testoNumero(p->modulo.numeroErrori))
                 violata("after a slip the error count on screen is not the count");
         };
+    }
+
+    // The exercise's handlers, watched: the keys typed in the number boxes, each box's
+    // change (its digits the bars of its picture take it), the total as typed, Check (right
+    // exactly when the total is the bars of both pictures, and then the statement names
+    // what the screen shows), and the language chosen.
+    void sorvegliaEsercizio(Programma& p) {
+        Form1& f = p.f1;
+        const Schermo& s = p.schermo;
+        for (Controllo* box : {&f.numeroG1, &f.numeroG2, &f.totale})
+            box->alTasto = [this, originale = box->alTasto](std::int16_t codice) {
+                ultimoTasto_ = codice;
+                if (originale) originale(codice);
+            };
+        auto numero = [this, &s](Controllo& box, const Controllo& figura, Colore colore, bool soloDopoCifre,
+                                 const char* nome) {
+            box.alCambio = [this, &s, &box, &figura, colore, soloDopoCifre, nome, originale = box.alCambio] {
+                const bool aperta = s.suSchermo(box) && box.abilitato();
+                const std::optional<long long> cifre = cifreDi(box.testo());
+                const std::optional<int> barre = barreInVista(s, figura, colore);
+                const bool daCifra = !soloDopoCifre || (ultimoTasto_ >= 48 && ultimoTasto_ <= 57);
+                if (originale) originale();
+                if (aperta && daCifra && cifre && barre && *cifre == *barre && box.abilitato())
+                    violata(std::string(nome) + " holds the " + std::to_string(*barre) +
+                            " bars of its picture, yet was not taken");
+            };
+        };
+        numero(f.numeroG1, f.Picture1, coloreRiga1, false, "numeroG1");
+        numero(f.numeroG2, f.Picture2, coloreRiga2, true, "numeroG2");
+        f.totale.alCambio = [this, &f, originale = f.totale.alCambio] {
+            if (ultimoTasto_ >= 48 && ultimoTasto_ <= 57)
+                totaleScritto_ = f.totale.testo().empty() ? std::optional<long long>(0) : cifreDi(f.totale.testo());
+            if (originale) originale();
+        };
+        f.controlla.alClick = [this, &f, &s, originale = f.controlla.alClick] {
+            const std::optional<int> b1 = barreInVista(s, f.Picture1, coloreRiga1);
+            const std::optional<int> b2 = barreInVista(s, f.Picture2, coloreRiga2);
+            const std::optional<long long> totale = totaleScritto_;
+            if (originale) originale();
+            const bool giusto = s.suSchermo(f.TestoProblema);
+            if (b1 && b2 && totale && giusto != (*totale == *b1 + *b2))
+                violata("Check says " + std::string(giusto ? "right" : "wrong") + " to a total of " +
+                        std::to_string(*totale) + " for " + std::to_string(*b1) + " and " + std::to_string(*b2) +
+                        " bars");
+            if (giusto && totale) enunciatoInRegola(f, *totale);
+        };
+        const std::pair<Controllo*, int> scelte[] = {
+            {&f.COMitaliano, 0}, {&f.COMFRANCESE, 1}, {&f.ComINGLESE, 2}, {&f.ComSPAGNOLO, 3},
+            {&f.italianosi, 0},  {&f.francesesi, 1},  {&f.inglesesi, 2},  {&f.spagnolosi, 3},
+        };
+        for (const auto& [c, l] : scelte)
+            c->alClick = [this, &p, indice = l, originale = c->alClick] {
+                lingua_ = indice;
+                if (originale) originale();
+                // What stood on screen then: a text the program leaves as it was (the error
+                // window in front, the clock until its next tick) is not the choice's.
+                allaScelta_.clear();
+                for (const auto& finestra : p.schermo.finestre())
+                    for (const auto& k : finestra->controlli())
+                        allaScelta_[k.get()] = {k->versioneTesto(), k->nomeAccessibile()};
+                guardati_.clear();
+            };
+    }
+
+    // The statement Check shows names the item, the two qualities and the numbers the
+    // child typed: the addends in the first sentence, the total in the second.
+    static void enunciatoInRegola(const Form1& f, long long totale) {
+        const std::u16string enunciato = spaziUnici(f.storia.testo());
+        const std::size_t punto = enunciato.find(u". ");
+        if (punto == std::u16string::npos) violata("the statement has no total sentence");
+        const std::u16string addendi = enunciato.substr(0, punto), inTutto = enunciato.substr(punto + 2);
+        auto numero = [](const std::u16string& testo, long long n, std::size_t da) {
+            const std::u16string cifre = utf16(std::to_string(n));
+            for (std::size_t i = testo.find(cifre, da); i != std::u16string::npos; i = testo.find(cifre, i + 1)) {
+                const bool prima = i == 0 || testo[i - 1] < u'0' || testo[i - 1] > u'9';
+                const std::size_t fine = i + cifre.size();
+                const bool dopo = fine == testo.size() || testo[fine] < u'0' || testo[fine] > u'9';
+                if (prima && dopo) return fine;
+            }
+            return std::u16string::npos;
+        };
+        const auto oggetto = spaziUnici(f.insieme.testo()), q1 = spaziUnici(f.qualita1.testo()),
+                   q2 = spaziUnici(f.qualita2.testo());
+        if (oggetto.empty() || addendi.find(oggetto) == std::u16string::npos ||
+            inTutto.find(oggetto) == std::u16string::npos)
+            violata("the statement does not name the item on screen");
+        if (addendi.find(q1) == std::u16string::npos || addendi.find(q2) == std::u16string::npos)
+            violata("the statement does not name both qualities on screen");
+        const auto n1 = cifreDi(f.numeroG1.testo()), n2 = cifreDi(f.numeroG2.testo());
+        if (!n1 || !n2) return;
+        const std::size_t dopo1 = numero(addendi, *n1, 0);
+        if (dopo1 == std::u16string::npos || numero(addendi, *n2, dopo1) == std::u16string::npos)
+            violata("the statement's addends are not the numbers typed, " + std::to_string(*n1) + " and " +
+                    std::to_string(*n2));
+        if (numero(inTutto, totale, 0) == std::u16string::npos)
+            violata("the statement's total is not the total typed, " + std::to_string(totale));
+    }
+
+    // The bars in sight are the numbers the boxes took, and each picture's name says them.
+    void barreInRegola(const Programma& p) {
+        const Form1& f = p.f1;
+        const Schermo& s = p.schermo;
+        const std::tuple<const Controllo&, const Controllo&, Colore> file[] = {{f.Picture1, f.numeroG1, coloreRiga1},
+                                                                               {f.Picture2, f.numeroG2, coloreRiga2}};
+        for (const auto& [figura, box, colore] : file) {
+            const std::optional<int> barre = barreInVista(s, figura, colore);
+            if (!barre) continue;
+            const std::optional<long long> cifre = cifreDi(box.testo());
+            if (s.suSchermo(box) && !box.abilitato() && cifre && *cifre != *barre)
+                violata(figura.nome + " shows " + std::to_string(*barre) + " bars, yet its box took " +
+                        std::to_string(*cifre));
+            if (lingua_ < 0 || figura.nomeAccessibile().empty()) continue;
+            const NomiAccessibili& nomi = lingue[static_cast<std::size_t>(lingua_)].nomi;
+            const std::u16string& nome = figura.nomeAccessibile();
+            const bool detto = *barre == 0   ? nome == std::u16string(nomi.nessunaBarra)
+                               : *barre == 1 ? nome == std::u16string(nomi.barra)
+                                             : nome == utf16(std::to_string(*barre) + " ") + std::u16string(nomi.barre);
+            if (!detto)
+                violata(figura.nome + " shows " + std::to_string(*barre) + " bars, yet its name is " + utf8(nome));
+        }
+    }
+
+    // Each page printed since the last step shows the problem on screen: the item and both
+    // qualities in both tables, the addends and the total sentence.
+    void pagineInRegola(const Programma& p) {
+        const auto& stampati = driver_.registri().stampati;
+        for (; pagineViste_ < stampati.size(); ++pagineViste_) {
+            const auto& pagina = stampati[pagineViste_];
+            const Form1& f = p.f1;
+            const std::u16string enunciato = spaziUnici(f.storia.testo());
+            const std::size_t punto = enunciato.find(u". ");
+            if (punto == std::u16string::npos) violata("a page was printed with no problem on screen");
+            std::u16string tutto;
+            for (const auto& o : pagina)
+                if (!o.linea) tutto += o.testo + u" ";
+            tutto = spaziUnici(tutto);
+            auto inTabelle = [&](const std::u16string& testo) {
+                bool prima = false, seconda = false;
+                const std::u16string cercato = spaziUnici(testo);
+                for (const auto& o : pagina)
+                    if (!o.linea && spaziUnici(o.testo) == cercato) (o.y < 12.5 ? prima : seconda) = true;
+                return prima && seconda;
+            };
+            for (const Controllo* c : {&f.insieme, &f.qualita1, &f.qualita2})
+                if (!inTabelle(c->testo())) violata("a page printed lacks " + utf8(c->testo()) + " in a table");
+            if (tutto.find(enunciato.substr(0, punto)) == std::u16string::npos)
+                violata("a page printed lacks the addends " + utf8(enunciato.substr(0, punto)));
+            std::u16string inTutto = enunciato.substr(punto + 2);
+            inTutto = spaziUnici(inTutto.substr(0, inTutto.find_first_of(u"0123456789")));
+            if (tutto.find(inTutto) == std::u16string::npos)
+                violata("a page printed lacks the total sentence " + utf8(inTutto));
+        }
+    }
+
+    // Once a language is chosen, no text on screen is one only another language has: none
+    // written since, none of the captions and screen-reader names the choice sets.
+    void linguaInRegola(const Programma& p) {
+        if (lingua_ < 0) return;
+        const auto& testi = testiDelleLingue();
+        auto straniero = [&](const std::u16string& testo) {
+            std::size_t i = 0;
+            while (i < testo.size() && (testo[i] == u' ' || testo[i] == u':' || testo[i] == u'\r' || testo[i] == u'\n'))
+                ++i;
+            if (i == testo.size()) return false;
+            const std::u16string t = spaziUnici(std::u16string_view(testo).substr(i, 200));
+            for (std::size_t l = 0; l < testi.size(); ++l)
+                if (static_cast<int>(l) != lingua_)
+                    for (const std::u16string& v : testi[l])
+                        if (v.front() == t.front() && t.starts_with(v) &&
+                            (t.size() == v.size() || !lettera(t[v.size()])))
+                            return true;
+            return false;
+        };
+        const Form1& f = p.f1;
+        const Controllo* dellaScelta[] = {&f.avanzamento, &f.scegli, &f.controlla, &f.altroproblema, &f.scrivotesto};
+        for (const auto& finestra : p.schermo.finestre()) {
+            if (!finestra->caricata || !finestra->mostrata) continue;
+            for (const auto& c : finestra->controlli()) {
+                if (!p.schermo.suSchermo(*c)) continue;
+                // A text and a name already checked since the choice are not checked again.
+                auto& visto = guardati_[c.get()];
+                if (visto.first == c->versioneTesto() + 1 && visto.second == c->nomeAccessibile()) continue;
+                visto = {c->versioneTesto() + 1, c->nomeAccessibile()};
+                const bool delBambino = c.get() == &f.storia2 || c.get() == &p.f3.Text1;
+                const auto allora = allaScelta_.find(c.get());
+                const bool nuovo = allora == allaScelta_.end();
+                const bool scritto =
+                    nuovo || allora->second.first != c->versioneTesto() ||
+                    std::find(std::begin(dellaScelta), std::end(dellaScelta), c.get()) != std::end(dellaScelta);
+                // Every name in the main window is the choice's.
+                const bool nominato =
+                    nuovo || allora->second.second != c->nomeAccessibile() || finestra.get() == &f.finestra;
+                if ((!delBambino && scritto && straniero(c->testo())) || (nominato && straniero(c->nomeAccessibile())))
+                    violata(c->nome + " says " + utf8(c->testo()) + " / " + utf8(c->nomeAccessibile()) +
+                            ", another language's");
+            }
+        }
     }
 
     // right N: the next N letters of the statement on screen typed into the focused box, one
@@ -246,6 +543,9 @@ private:
         contatoriInRegola(*p);
         focusInRegola(p->schermo);
         scaricateComeNelLayout(p->schermo);
+        barreInRegola(*p);
+        pagineInRegola(*p);
+        linguaInRegola(*p);
         // From the first time the copy box is empty, the copy is always a beginning of the
         // statement it copies.
         const std::u16string& copia = p->f1.storia2.testo();
@@ -338,8 +638,16 @@ private:
     }
 
     Driver driver_;
-    Programma* sorvegliato_ = nullptr;  // the program whose copy box is watched
-    long long sbagli_ = 0;              // slips this step, as judged here
+    Programma* sorvegliato_ = nullptr;        // the program whose copy box is watched
+    int ultimoTasto_ = 0;                     // the last key pressed in a number box
+    std::optional<long long> totaleScritto_;  // the total the child typed, as the keys made it
+    int lingua_ = -1;                         // the language the child chose
+    std::size_t pagineViste_ = 0;             // the pages printed so far, each checked once
+    // The texts and names on screen when it was chosen.
+    std::unordered_map<const Controllo*, std::pair<std::uint64_t, std::u16string>> allaScelta_;
+    // The text's version and the name each control on screen had when last checked.
+    std::unordered_map<const Controllo*, std::pair<std::uint64_t, std::u16string>> guardati_;
+    long long sbagli_ = 0;  // slips this step, as judged here
     bool copiaIniziata_ = false;
     long long tickFatti_ = 0;
 };
