@@ -1076,6 +1076,12 @@ const casi = {
 };
 
 (async () => {
+  // A name that is no case runs nothing: it fails, rather than pass having tried nothing.
+  const ignoti = scelti.filter((n) => !Object.hasOwn(casi, n));
+  if (ignoti.length) {
+    console.log(`FAIL no such case: ${ignoti.join(", ")} (the cases: ${Object.keys(casi).join(" ")})`);
+    process.exit(1);
+  }
   const server = await servi(sito);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profilo = fs.mkdtempSync(path.join(os.tmpdir(), "tarsola-chromium-"));
