@@ -1,7 +1,8 @@
 # Writes the service worker: its source, after the build's version and every file's digest.
 # The version is a digest of all the site's files and of the worker's source, so that it
-# changes, and with it the worker the browser compares, whenever anything does.
-file(GLOB file RELATIVE ${SITO} ${SITO}/*)
+# changes, and with it the worker the browser compares, whenever anything does. FILE lists
+# the site's files, comma-separated, as the build made them.
+string(REPLACE "," ";" file "${FILE}")
 list(REMOVE_ITEM file sw.js)
 list(SORT file)
 file(READ ${MODELLO} sorgente)
