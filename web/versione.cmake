@@ -2,6 +2,9 @@
 # The version is a digest of all the site's files and of the worker's source, so that it
 # changes, and with it the worker the browser compares, whenever anything does. FILE lists
 # the site's files, comma-separated, as the build made them.
+if(NOT FILE)
+  message(FATAL_ERROR "versione.cmake needs FILE, the site's files as the build made them")
+endif()
 string(REPLACE "," ";" file "${FILE}")
 list(REMOVE_ITEM file sw.js)
 list(SORT file)

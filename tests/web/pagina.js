@@ -1014,8 +1014,9 @@ const casi = {
       verifica(await p.evaluate(() => !!navigator.serviceWorker.controller), "the first version runs from its cache");
       // The new version: one script changed, and the worker written again by the build's step.
       fs.appendFileSync(path.join(cartella, "avvio.js"), "\nwindow.tarsolaNuovaVersione = true;\n");
+      const elenco = [...fs.readFileSync(path.join(cartella, "sw.js"), "utf8").matchAll(/"\.\/([^"]+)":/g)].map((m) => m[1]);
       execFileSync("cmake", [`-DSITO=${cartella}`, `-DMODELLO=${path.join(__dirname, "../../web/sw.js")}`,
-        "-P", path.join(__dirname, "../../web/versione.cmake")]);
+        `-DFILE=${elenco.join(",")}`, "-P", path.join(__dirname, "../../web/versione.cmake")]);
       invecchia();
       const vecchia = await p.evaluate(async () => (await caches.keys()).join());
       verifica(!vecchia.includes(","), "one offline cache before the new version: " + vecchia);
