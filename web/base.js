@@ -7,7 +7,7 @@
  * @typedef {{kind: string, container?: string|null, text: string, visible?: boolean, onScreen?: boolean,
  *   enabled?: boolean, caret?: number, selected?: boolean, tab?: number, left?: number, top?: number,
  *   width?: number, height?: number, scale?: number[], paint?: Array<Array<number|string>>,
- *   interval?: number, accessibleName: string, canFocus: boolean, pageText?: string, pageCaret?: number}} Stato
+ *   interval?: number, accessibleName: string, pageText?: string, pageCaret?: number}} Stato
  * @typedef {{id: number, name: string, fullName: string, window: number, container: number|null,
  *   font: Carattere, background: string|null, foreground: string|null, multiLine: boolean,
  *   centred: boolean, numeric: boolean, state: Stato}} Controllo
@@ -19,6 +19,8 @@
  *   active: number, ended: boolean, language: string, problemOpen: boolean}} Cambiamenti
  * @typedef {{op: string, x?: number, y?: number, size?: number, text?: string, x1?: number, y1?: number,
  *   x2?: number, y2?: number}} Operazione
+ * @typedef {"tw_click" | "tw_tocco" | "tw_click_finestra" | "tw_carattere" | "tw_tasto" | "tw_incolla" | "tw_caret" |
+ *   "tw_chiudi"} Azione a user's action, by the name of the bridge's function that takes it
  * @typedef {{
  *   ccall: (nome: string, ritorno: string|null, tipi: string[], argomenti: any[], opzioni?: {async?: boolean}) => any,
  *   UTF8ToString: (p: number) => string,

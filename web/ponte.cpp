@@ -187,7 +187,6 @@ Json statoControllo(const Controllo& c) {
         j.aggiungi("pageCaret", posizioneDocumento(c.testo(), c.caret()));
     }
     j.aggiungi("accessibleName", utf8(c.nomeAccessibile()));
-    j.aggiungi("canFocus", p.schermo.puoPrendereFocus(c));
     if (c.tipo == Tipo::Figura) {
         Json::Array disegno;  // in painting order
         for (const Riquadro& r : c.disegno())

@@ -25,6 +25,7 @@ import {Veglia} from "./veglia.js";
 /** @typedef {import("./base.js").StatoFinestra} StatoFinestra */
 /** @typedef {import("./base.js").Cambiamenti} Cambiamenti */
 /** @typedef {import("./base.js").Modulo} Modulo */
+/** @typedef {import("./base.js").Azione} Azione */
 
 // The most a screen reader is given of one changed text: its beginning says what changed,
 // and a long paste read whole would keep it speaking for hours.
@@ -305,7 +306,7 @@ export class Vista {
   // while a message box waits for OK. With none under way, the action is handled and shown
   // at once, within the tap or key that made it: a focus given there brings up a tablet's
   // on-screen keyboard, which a focus given later does not.
-  /** @param {string} nome @param {any[]} argomenti @param {string[]} [tipi] @returns {Promise<void>} */
+  /** @param {Azione} nome @param {any[]} argomenti @param {string[]} [tipi] @returns {Promise<void>} */
   azione(nome, argomenti, tipi) {
     const esegui = () => {
       if (this.ended) return undefined;
