@@ -102,9 +102,12 @@ export class Caselle {
     let comune = 0;
     while (comune < vecchio.length && comune < nuovo.length && vecchio[comune] === nuovo[comune]) ++comune;
     if (comune === vecchio.length && comune === nuovo.length) return;
+    // What the model is told is noted first: a letter it takes may move the focus on, and
+    // the browser then ends the composition at once, inside this call; that end must find
+    // the letter given already, or it would give it again to the next box.
+    k.inviato = nuovo.join("");
     for (let n = vecchio.length; n > comune; --n) this.v.tastiera.tasto("Backspace");
     this.v.tastiera.caratteri(nuovo.slice(comune).join(""));
-    k.inviato = nuovo.join("");
     if (finita) return;
     // A letter the model did not take (a slip undone, a wrong number cleared) ends the
     // composition: the box shows the model's text, and the keyboard starts afresh.

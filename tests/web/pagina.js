@@ -270,6 +270,8 @@ const casi = {
     uguale((await stato(p, "numeroG1")).text, String(a), "the first box keeps the number");
     uguale((await stato(p, "numeroG2")).text, "", "the next box is empty");
     uguale(await p.evaluate(() => document.querySelector('[data-nome="numeroG2"]').value), "", "and shows it");
+    // Nothing reached it and was cleared there either: a wrong digit would show the mark.
+    uguale((await stato(p, "numErrato")).onScreen, false, "no digit of the composition reached the next box");
     // The second number composed in its turn.
     const b2 = await barre(p, "Picture2");
     for (const [k] of Array.from(String(b2)).entries()) await componi(String(b2).slice(0, k + 1));
