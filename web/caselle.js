@@ -5,11 +5,6 @@
 /** @typedef {import("./base.js").Controllo} Controllo */
 /** @typedef {import("./vista.js").Vista} Vista */
 
-// A text this long cannot fit its box at any size: it keeps the layout's size and wraps, as
-// on the desktop, and is not measured at all (a long paste measured again and again would
-// hold the page for minutes).
-const PIU_LUNGO_DA_ADATTARE = 2000;
-
 // A mark a dead key puts in a composition before the letter it goes on: a grave, a
 // circumflex, a tilde, a diaeresis, an acute, a cedilla, the spacing modifiers, or a
 // combining mark.
@@ -147,17 +142,20 @@ export class Caselle {
     }
   }
 
-  // The largest size, in half points from the layout's own down to 6, at which the text
-  // fits its box: the same size as trying each in turn, found by halving, in a few layouts.
+  // The largest size, in half points from the layout's own down to the model's smallest, at
+  // which the text fits its box: the same size as trying each in turn, found by halving, in
+  // a few layouts. A text too long to fit at any size keeps the layout's size and wraps, and
+  // is not measured at all (a long paste measured again and again would hold the page).
   /** @param {HTMLTextAreaElement} t @param {number} massimo @param {number} lunghezza */
   adatta(t, massimo, lunghezza) {
+    const {minimumPoints: minimo, longest: piuLungo} = this.v.adattamento;
     const metti = (/** @type {number} */ punti) => { t.style.fontSize = this.v.px(punti * 20) + "px"; };
     const entra = (/** @type {number} */ punti) => { metti(punti); return t.scrollHeight <= t.clientHeight + 1; };
-    if (lunghezza > PIU_LUNGO_DA_ADATTARE || massimo <= 6) { metti(massimo); return; }
+    if (lunghezza > piuLungo || massimo <= minimo) { metti(massimo); return; }
     if (entra(massimo)) return;
-    // Step k gives massimo - k/2 points; the last step, at 6 points or just below, is taken
-    // whether it fits or not.
-    let giu = 1, su = Math.max(1, Math.ceil((massimo - 6) * 2));
+    // Step k gives massimo - k/2 points; the last step, at the smallest size or just below,
+    // is taken whether it fits or not.
+    let giu = 1, su = Math.max(1, Math.ceil((massimo - minimo) * 2));
     while (giu < su) {
       const mezzo = (giu + su) >> 1;
       if (entra(massimo - mezzo / 2)) su = mezzo;

@@ -308,6 +308,10 @@ EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
     j.aggiungi("windows", std::move(finestre));
     j.aggiungi("controls", std::move(controlli));
     j.aggiungi("keys", std::move(tasti));
+    Json adatta = Json::oggetto();  // how a statement is fitted to its box
+    adatta.aggiungi("minimumPoints", puntiMinimiAdattati);
+    adatta.aggiungi("longest", piuLungoDaAdattare);
+    j.aggiungi("fit", std::move(adatta));
     return rispondi(j);
 }
 

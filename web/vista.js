@@ -83,6 +83,7 @@ export class Vista {
     this.attiva = -1;
     this.lingua = "";        // the interface's language, as the model last said it
     this.scala = 1;          // pixels a twip
+    this.adattamento = {minimumPoints: 0, longest: 0};  // how a statement is fitted: the model's, at the start
     this.occupato = false;   // a user action (and the message box it opened) is under way
     this.tastiera = new Tastiera(this);
     this.caselle = new Caselle(this);
@@ -108,6 +109,7 @@ export class Vista {
     this.finestre = s.windows;
     this.controlli = s.controls;
     this.tastiera.impara(s.keys);
+    this.adattamento = s.fit;
     this.costruisci();
     allargaBersagli(this.schermo, this.menuBar);
     // The controls as they stand are in the structure; the changes add the windows and the

@@ -1,6 +1,7 @@
 #include "vista_aiuti.h"
 
 #include "conversioni_qt.h"
+#include "misura.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
@@ -51,7 +52,6 @@ void adattaCarattere(QPlainTextEdit& t, const Controllo& c, double pixelPerTwip)
     QFont f = carattereQt(c.carattere, pixelPerTwip);
     // A text of thousands of characters cannot fit at any size: it keeps the layout's
     // size and wraps, and measuring it again and again would only freeze the window.
-    constexpr qsizetype piuLungoDaAdattare = 2000;
     if (t.document()->characterCount() > piuLungoDaAdattare) {
         if (t.font() != f) t.setFont(f);
         return;
@@ -61,7 +61,7 @@ void adattaCarattere(QPlainTextEdit& t, const Controllo& c, double pixelPerTwip)
     const QString testo = t.toPlainText();
     const double inizio = f.pointSizeF();
     const double passo = inizio / c.carattere.punti;  // a model point at this scale
-    for (double punti = inizio; punti >= 8 * passo; punti -= passo / 2) {
+    for (double punti = inizio; punti >= puntiMinimiAdattati * passo; punti -= passo / 2) {
         f.setPointSizeF(punti);
         const QRect necessario =
             QFontMetrics(f).boundingRect(QRect(0, 0, area.width() - margine, 1 << 20), Qt::TextWordWrap, testo);
