@@ -84,6 +84,28 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
   console.log(`  median ${mediana(ritardi).toFixed(1)}, 95th percentile ${ordinati[Math.floor(ordinati.length * 0.95)].toFixed(1)}, longest ${ordinati[ordinati.length - 1].toFixed(1)}`);
   const lo = [...lavori].sort((x, y) => x - y);
   console.log(`  of which the page's own work (keydown to the box updated): median ${mediana(lavori).toFixed(1)}, 95th percentile ${lo[Math.floor(lo.length * 0.95)].toFixed(1)}, longest ${lo[lo.length - 1].toFixed(1)}`);
+  // A finger's tap just beside a small button (HOME, in its 44-pixel square) to the click
+  // the button gets: how long the page's own targeting takes, per tap.
+  const t = await browser.newPage();
+  await t.setViewport({width: 1280, height: 800, hasTouch: true, isMobile: true});
+  await t.goto(url, {waitUntil: "load"});
+  await t.waitForSelector("body.pronto");
+  for (const n of ["COMitaliano", "Option4", "avanzamento"]) { await (await t.$(`[data-nome="${n}"]`)).tap(); await calmaPagina(t); }
+  const [hx, hy] = await t.evaluate(() => {
+    const e = document.querySelector('[data-nome="inizio"]'), r = e.getBoundingClientRect();
+    window.tocchi = [];
+    e.addEventListener("click", (ev) => { window.tocchi.push(ev.timeStamp - window.inizioTocco); ev.stopImmediatePropagation(); }, true);
+    document.addEventListener("pointerdown", (ev) => { if (ev.isTrusted) window.inizioTocco = ev.timeStamp; }, true);
+    return [r.right + 8, r.top + r.height / 2];
+  });
+  const tcdp = await t.target().createCDPSession();
+  for (let i = 0; i < 50; ++i) {
+    await tcdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x: hx, y: hy}]});
+    await tcdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  }
+  await t.waitForFunction(() => window.tocchi.length >= 50);
+  const tocchi = await t.evaluate(() => window.tocchi);
+  console.log(`a finger's tap beside HOME, from touch to HOME's click, ${tocchi.length} taps (ms): median ${mediana(tocchi).toFixed(1)}, longest ${Math.max(...tocchi).toFixed(1)}`);
   console.log(`memory after a whole problem: JavaScript heap ${(js / 1048576).toFixed(1)} MiB, WebAssembly memory ${(wasm / 1048576).toFixed(1)} MiB, ${nodi} DOM nodes`);
   await browser.close();
   server.close();

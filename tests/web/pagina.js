@@ -468,18 +468,27 @@ const casi = {
         }, {capture: true});
       }
     });
+    // A tap, then a tap on a marker of the test's own in a corner: input is handled in
+    // order, so once the marker's click has come, whatever the first tap made has come too.
     const tocco = async (cdp, p, x, y) => {
-      await p.evaluate(() => { window.toccati = []; });
-      await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x, y}]});
-      await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
-      // The click follows the touch's end soon, not at once: wait for it a little.
-      return p.evaluate(() => new Promise((ok) => {
-        const fine = performance.now() + 200;
-        const guarda = () => {
-          if (window.toccati.length || performance.now() > fine) ok(window.toccati); else setTimeout(guarda, 5);
-        };
-        guarda();
-      }));
+      const [mx, my] = await p.evaluate(() => {
+        let m = document.getElementById("segno-prova");
+        if (!m) {
+          m = document.createElement("div");
+          m.id = "segno-prova";
+          m.style.cssText = "position:fixed;right:0;bottom:0;width:16px;height:16px;z-index:2147483647";
+          m.addEventListener("click", () => window.segnoToccato?.());
+          document.body.append(m);
+        }
+        window.toccati = [];
+        return [innerWidth - 8, innerHeight - 8];
+      });
+      const fatto = p.evaluate(() => new Promise((ok) => { window.segnoToccato = () => ok(window.toccati.slice()); }));
+      for (const [px, py] of [[x, y], [mx, my]]) {
+        await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x: px, y: py}]});
+        await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+      }
+      return fatto;
     };
     const piccoli = new Set();
     for (const [w, h] of [[1280, 800], [800, 1280], [820, 1180], [1024, 768], [844, 390]]) {
