@@ -146,6 +146,14 @@ std::u16string spaziUnici(std::u16string_view testo) {
     return r;
 }
 
+// A text as it is compared with a language's: its leading spaces, line breaks and colons
+// left out, its runs of spaces one space, its first 200 units only.
+std::u16string comeTesto(std::u16string_view testo) {
+    std::size_t i = 0;
+    while (i < testo.size() && (testo[i] == u' ' || testo[i] == u':' || testo[i] == u'\r' || testo[i] == u'\n')) ++i;
+    return spaziUnici(testo.substr(i, 200));
+}
+
 // The interface texts and screen-reader names of a language that no other language has:
 // one of them on screen says that language. A slot a language leaves as it was is not one.
 std::vector<std::u16string> testiPropri(const Lingua& l) {
@@ -161,8 +169,7 @@ std::vector<std::u16string> testiPropri(const Lingua& l) {
               n.copia,      n.primoOggetto,  n.secondoOggetto, n.primaQualita,  n.secondaQualita,  n.oggettoTotale,
               n.primaParte, n.secondaParte,  n.barre,          n.barra,         n.barreCoperte,    n.nessunaBarra}) {
             if (!x) continue;
-            std::u16string t16 = spaziUnici(std::u16string(x));
-            while (!t16.empty() && (t16.front() == u' ' || t16.front() == u':')) t16.erase(0, 1);
+            std::u16string t16 = comeTesto(std::u16string(x));
             if (t16.size() >= 3) v.push_back(t16);
         }
         return v;
@@ -441,11 +448,8 @@ private:
         if (lingua_ < 0) return;
         const auto& testi = testiDelleLingue();
         auto straniero = [&](const std::u16string& testo) {
-            std::size_t i = 0;
-            while (i < testo.size() && (testo[i] == u' ' || testo[i] == u':' || testo[i] == u'\r' || testo[i] == u'\n'))
-                ++i;
-            if (i == testo.size()) return false;
-            const std::u16string t = spaziUnici(std::u16string_view(testo).substr(i, 200));
+            const std::u16string t = comeTesto(testo);
+            if (t.empty()) return false;
             for (std::size_t l = 0; l < testi.size(); ++l)
                 if (static_cast<int>(l) != lingua_)
                     for (const std::u16string& v : testi[l])
