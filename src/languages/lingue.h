@@ -90,6 +90,16 @@ struct MessaggiSerie {
     MessaggiStampaSerie esiti;  // where a set went, in the plural
 };
 
+// The browser page's own names for what the desktop's toolkit names itself: the menu bar,
+// a window's close command, the message box's button, and the notice that asks for a phone
+// to be turned on its side.
+struct ParolePagina {
+    Voce menu;
+    Voce chiudi;
+    Voce ok;
+    Voce ruota;
+};
+
 // The command line's messages, in the desktop's language: %1, %2, %3 stand for what the
 // message names (an option, a value, a range, the program).
 struct MessaggiRiga {
@@ -143,6 +153,7 @@ struct TestiLingua {
     MessaggiStampa stampa;  // the program's own
     MessaggiSerie serie;    // the program's own
     MessaggiRiga riga;      // the program's own
+    ParolePagina pagina;    // the program's own
 };
 
 extern const TestiLingua testiItaliano, testiFrancese, testiInglese, testiSpagnolo;

@@ -118,6 +118,13 @@ const TestiLingua testiItaliano{
             .nessunDisplay = u"nessun display impostato (DISPLAY è vuoto)",
             .comeAvviare = u"avviarlo da una sessione grafica, o senza schermo con \"xvfb-run %1\"",
         },
+    .pagina =
+        {
+            .menu = u"Menu",
+            .chiudi = u"Chiudi",
+            .ok = u"OK",
+            .ruota = u"Gira il telefono in orizzontale.",
+        },
 };
 
 const TestiLingua testiFrancese{
@@ -234,6 +241,13 @@ const TestiLingua testiFrancese{
             .nessunDisplay = u"aucun écran n'est indiqué (DISPLAY est vide)",
             .comeAvviare = u"le lancer depuis une session de bureau, ou sans écran avec \"xvfb-run %1\"",
         },
+    .pagina =
+        {
+            .menu = u"Menu",
+            .chiudi = u"Fermer",
+            .ok = u"OK",
+            .ruota = u"Tourne le téléphone à l'horizontale.",
+        },
 };
 
 const TestiLingua testiInglese{
@@ -348,6 +362,13 @@ const TestiLingua testiInglese{
             .nessunDisplay = u"no display is set (DISPLAY is empty)",
             .comeAvviare = u"start it from a desktop session, or without a screen as \"xvfb-run %1\"",
         },
+    .pagina =
+        {
+            .menu = u"Menu",
+            .chiudi = u"Close",
+            .ok = u"OK",
+            .ruota = u"Turn the phone on its side.",
+        },
 };
 
 const TestiLingua testiSpagnolo{
@@ -461,6 +482,13 @@ const TestiLingua testiSpagnolo{
             .display = u"no se puede abrir la pantalla \"%1\"",
             .nessunDisplay = u"no hay ninguna pantalla indicada (DISPLAY está vacío)",
             .comeAvviare = u"iniciarlo desde una sesión de escritorio, o sin pantalla con \"xvfb-run %1\"",
+        },
+    .pagina =
+        {
+            .menu = u"Menú",
+            .chiudi = u"Cerrar",
+            .ok = u"Aceptar",
+            .ruota = u"Gira el teléfono en horizontal.",
         },
 };
 

@@ -57,7 +57,7 @@ FoglioSerie unProblema(const RichiestaSerie& r, int livello, FonteCasuale& casua
 
 }  // namespace
 
-bool livelloValido(int livello) { return livello >= 6 && livello <= 16 && livello % 2 == 0; }
+bool livelloValido(int livello) { return livello >= livelloMinimo && livello <= livelloMassimo && livello % 2 == 0; }
 
 std::u16string dataSerie(IdLingua lingua, int anno, int mese, int giorno) {
     const auto cifre = [](int n, std::size_t almeno) {
@@ -67,6 +67,18 @@ std::u16string dataSerie(IdLingua lingua, int anno, int mese, int giorno) {
     };
     if (lingua == IdLingua::Inglese) return cifre(anno, 4) + u"-" + cifre(mese, 2) + u"-" + cifre(giorno, 2);
     return cifre(giorno, 2) + u"/" + cifre(mese, 2) + u"/" + cifre(anno, 4);
+}
+
+std::function<void(Stampante&)> disegnoSerie(const RichiestaSerie& richiesta, std::int64_t seme, Giorno giorno,
+                                             std::optional<int> solo) {
+    CasualeConSeme casuale(static_cast<std::uint64_t>(seme));
+    const std::string cifre = std::to_string(seme);
+    const IntestazioneSerie intestazione{dataSerie(richiesta.lingua, giorno.anno, giorno.mese, giorno.giorno),
+                                         std::u16string(cifre.begin(), cifre.end())};
+    const MessaggiSerie& testi = lingua(richiesta.lingua).testi.serie;
+    return [fogli = preparaSerie(richiesta, casuale), &testi, intestazione, solo](Stampante& s) {
+        disegnaSerie(s, fogli, testi, intestazione, solo);
+    };
 }
 
 std::u16string testoLivelli(const std::vector<int>& livelli) {

@@ -31,6 +31,9 @@ struct RichiestaSerie {
 };
 
 inline constexpr int serieMassima = 200;
+// The levels a set draws from: livelloMinimo to livelloMassimo, the even ones.
+inline constexpr int livelloMinimo = 6;
+inline constexpr int livelloMassimo = 16;
 bool livelloValido(int livello);
 
 // What the answer page says of the set besides its answers.
@@ -57,5 +60,16 @@ std::vector<FoglioSerie> preparaSerie(const RichiestaSerie& richiesta, FonteCasu
 // closed.
 void disegnaSerie(Stampante& s, const std::vector<FoglioSerie>& fogli, const MessaggiSerie& testi,
                   const IntestazioneSerie& intestazione, std::optional<int> solo = std::nullopt);
+
+// A day, for the answer page.
+struct Giorno {
+    int anno, mese, giorno;
+};
+
+// The set a request, a seed and a day make: its sheets drawn now from the seed, as the
+// desktop and the browser both draw them, and its drawing, all of it or the one sheet solo,
+// in the request's language, to run on any printer as often as needed.
+std::function<void(Stampante&)> disegnoSerie(const RichiestaSerie& richiesta, std::int64_t seme, Giorno giorno,
+                                             std::optional<int> solo = std::nullopt);
 
 }  // namespace tarsola

@@ -1,5 +1,6 @@
 #include "pagina_pdf.h"
 
+#include "carta.h"
 #include "conversioni_qt.h"
 
 #include <QFontMetricsF>
@@ -21,12 +22,13 @@ constexpr int puntiPerPollice = 1200;
 }
 
 QPageLayout paginaA4() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(margineCarta, margineCarta, margineCarta, margineCarta), QPageLayout::Millimeter);
 }
 
 QPageLayout paginaLetter() {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
-                       QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                       QMarginsF(margineCarta, margineCarta, margineCarta, margineCarta), QPageLayout::Millimeter);
 }
 
 bool cartaLetterDelLuogo() {

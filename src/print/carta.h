@@ -1,0 +1,25 @@
+// The papers a page is printed on, in millimetres. Every page is laid out for A4's printable
+// area, within margineCarta of each edge; on a paper whose printable area is smaller in
+// either direction (US Letter is shorter), the whole page is drawn smaller by one factor.
+#pragma once
+
+#include <array>
+
+namespace tarsola {
+
+struct Carta {
+    const char* nome;  // as the command line and the class set page name it
+    double larghezza;
+    double altezza;
+};
+
+inline constexpr double margineCarta = 5;
+inline constexpr Carta cartaA4{"a4", 210, 297};
+inline constexpr Carta cartaLetter{"letter", 215.9, 279.4};
+inline constexpr std::array<Carta, 2> carte{cartaA4, cartaLetter};
+
+// The printable area's width and height of a paper.
+inline constexpr double larghezzaStampabile(const Carta& c) { return c.larghezza - 2 * margineCarta; }
+inline constexpr double altezzaStampabile(const Carta& c) { return c.altezza - 2 * margineCarta; }
+
+}  // namespace tarsola
