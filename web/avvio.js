@@ -4,6 +4,7 @@
 // @ts-check
 import {elemento, linguaDelBrowser} from "./base.js";
 import {altezzaRiga, larghezzaTesto} from "./misure.js";
+import {gancioDiProva} from "./prova.js";
 import {stampa} from "./stampa.js";
 import {Vista} from "./vista.js";
 
@@ -22,33 +23,28 @@ function messaggio(testo, prima) {
   });
 }
 
-// A phone held upright is too narrow: the page says, in the browser's language, to turn it.
-const RUOTA = {
-  it: "Gira il telefono in orizzontale.", fr: "Tourne le téléphone à l'horizontale.",
-  en: "Turn the phone on its side.", es: "Gira el teléfono en horizontal.",
-};
-const linguaBrowser = linguaDelBrowser();
-elemento("ruota-testo").textContent = RUOTA[/** @type {keyof typeof RUOTA} */ (linguaBrowser)];
-elemento("ruota").lang = linguaBrowser;
-
 async function principale() {
   performance.mark("tarsola-script");
   /** @type {Vista|null} */ let vista = null;
   const opzioni = {
     tarsolaMessaggio: (/** @type {string} */ t) => {
-      if (vista) vista.sospeso = true;  // the handling waits for OK
+      if (vista) vista.ingresso.coda.sospendi();  // the handling waits for OK
       return messaggio(t, () => vista && vista.aggiorna(true));
     },
     tarsolaLarghezzaTesto: larghezzaTesto,
     tarsolaAltezzaRiga: altezzaRiga,
-    tarsolaStampa: stampa,
+    tarsolaStampa: (/** @type {string} */ json) => vista && stampa(json, vista.carte),
   };
   const m = /** @type {Modulo} */ (await /** @type {any} */ (window).TarsolaModulo(opzioni));
   performance.mark("tarsola-modulo");
   vista = new Vista(m);
   vista.avvia();
+  // A phone held upright is too narrow: the page says, in the browser's language, to turn it.
+  const linguaBrowser = linguaDelBrowser(vista.lingue.map((l) => l.code));
+  elemento("ruota-testo").textContent = vista.lingue.find((l) => l.code === linguaBrowser)?.turn ?? "";
+  elemento("ruota").lang = linguaBrowser;
   performance.mark("tarsola-vista");
-  /** @type {any} */ (window).tarsolaVista = vista;
+  /** @type {any} */ (window).tarsolaProva = gancioDiProva(vista);
   document.body.classList.add("pronto");
   requestAnimationFrame(() => performance.mark("tarsola-pronto"));  // the first frame with the program
 }

@@ -19,6 +19,13 @@
  *   active: number, ended: boolean, language: string, problemOpen: boolean}} Cambiamenti
  * @typedef {{op: string, x?: number, y?: number, size?: number, text?: string, x1?: number, y1?: number,
  *   x2?: number, y2?: number}} Operazione
+ * @typedef {{minimumPoints: number, longest: number}} Adattamento how a statement is fitted to its box
+ * @typedef {{margin: number, a4: [number, number], letter: [number, number]}} Carte the papers the page
+ *   prints on, and the margins, in millimetres
+ * @typedef {{code: string, menu: string, close: string, ok: string, turn: string}} LinguaPagina a language's
+ *   code, and the page's own words in it
+ * @typedef {{stato: (id: number) => Stato, punti: (id: number) => number, scala: () => number,
+ *   adattamento: () => Adattamento}} Lettura what the text boxes read of the model's state, as the view holds it
  * @typedef {"tw_click" | "tw_tocco" | "tw_click_finestra" | "tw_carattere" | "tw_tasto" | "tw_incolla" | "tw_caret" |
  *   "tw_chiudi"} Azione a user's action, by the name of the bridge's function that takes it
  * @typedef {{
@@ -39,11 +46,10 @@ export function elemento(nome) {
   return e;
 }
 
-// The program's four languages as a page names them, in the model's order.
-export const CODICI_LINGUA = ["it", "fr", "en", "es"];
-
-// The first of the browser's languages that is one of the four, English otherwise.
-export function linguaDelBrowser() {
+// The first of the browser's languages that is one of the program's (by their codes, as
+// the model gives them), English otherwise.
+/** @param {string[]} codici */
+export function linguaDelBrowser(codici) {
   return (navigator.languages || [navigator.language]).map((l) => l.slice(0, 2).toLowerCase())
-    .find((l) => CODICI_LINGUA.includes(l)) || "en";
+    .find((l) => codici.includes(l)) || "en";
 }

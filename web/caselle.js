@@ -3,7 +3,8 @@
 // @ts-check
 
 /** @typedef {import("./base.js").Controllo} Controllo */
-/** @typedef {import("./vista.js").Vista} Vista */
+/** @typedef {import("./base.js").Lettura} Lettura */
+/** @typedef {import("./ingresso.js").Ingresso} Ingresso */
 
 // A mark a dead key puts in a composition before the letter it goes on: a grave, a
 // circumflex, a tilde, a diaeresis, an acute, a cedilla, the spacing modifiers, or a
@@ -16,9 +17,11 @@ const SEGNO_IN_ATTESA = /^[`^~\u00a8\u00b4\u00b8\u02b9-\u02ff\u0300-\u036f]$/u;
 /** @typedef {{id: number, t: HTMLInputElement|HTMLTextAreaElement, dopo: string, inviato: string, primaDelComposto: string, prima: string}} Composizione */
 
 export class Caselle {
-  /** @param {Vista} v */
-  constructor(v) {
-    this.v = v;
+  /** @param {Ingresso} ingresso where the typing goes @param {Lettura} lettura the model's state, as mirrored */
+  constructor(ingresso, lettura) {
+    this.ingresso = ingresso;
+    this.lettura = lettura;
+    /** @type {Map<number, HTMLInputElement|HTMLTextAreaElement>} */ this.scatole = new Map();
     /** @type {Composizione|null} */ this.composizione = null;  // the one under way, in its box
   }
 
@@ -26,17 +29,18 @@ export class Caselle {
   // model, and the box shows what the model says.
   /** @param {Controllo} c @param {HTMLInputElement|HTMLTextAreaElement} t */
   collega(c, t) {
+    this.scatole.set(c.id, t);
     t.addEventListener("beforeinput", (ev) => {
       const e = /** @type {InputEvent} */ (ev);
       if (e.isComposing || e.inputType === "insertCompositionText" || this.composizione?.t === t) return;
       e.preventDefault();
-      if (e.inputType === "insertText" && e.data) this.v.tastiera.caratteri(e.data);
+      if (e.inputType === "insertText" && e.data) this.ingresso.caratteri(e.data);
       else if (e.inputType === "insertFromPaste" || e.inputType === "insertFromDrop") {
         const dati = e.dataTransfer ? e.dataTransfer.getData("text/plain") : e.data;
-        if (dati) this.v.azione("tw_incolla", [dati], ["string"]);
-      } else if (e.inputType === "insertLineBreak" || e.inputType === "insertParagraph") this.v.tastiera.tasto("Enter");
-      else if (e.inputType === "deleteContentBackward") this.v.tastiera.tasto("Backspace");
-      else if (e.inputType === "deleteContentForward") this.v.tastiera.tasto("Delete");
+        if (dati) this.ingresso.incolla(dati);
+      } else if (e.inputType === "insertLineBreak" || e.inputType === "insertParagraph") this.ingresso.tasto("Enter");
+      else if (e.inputType === "deleteContentBackward") this.ingresso.tasto("Backspace");
+      else if (e.inputType === "deleteContentForward") this.ingresso.tasto("Delete");
     });
     // A composition (an on-screen keyboard's word, an IME, a dead key) is the browser's
     // while it lasts: the page leaves the box's text alone, and brings the model up to the
@@ -67,13 +71,13 @@ export class Caselle {
         this.segui(k, testo !== null && testo.endsWith(dati) ? testo : k.primaDelComposto + dati, true);
       }
       // The box shows the model's text again once what was given is handled.
-      Promise.resolve(this.v.coda).then(() => this.mostraTesto(c.id), () => this.mostraTesto(c.id));
+      this.ingresso.coda.tutte().then(() => this.mostraTesto(c.id), () => this.mostraTesto(c.id));
     });
     t.addEventListener("pointerdown", (ev) => ev.stopPropagation());
     t.addEventListener("click", (ev) => {
       ev.stopPropagation();
       const posizione = t.selectionStart ?? 0;
-      this.v.azione("tw_click", [c.id]).then(() => this.v.azione("tw_caret", [posizione]));
+      this.ingresso.click(c.id).then(() => this.ingresso.caret(posizione));
     });
   }
 
@@ -101,27 +105,26 @@ export class Caselle {
     // the browser then ends the composition at once, inside this call; that end must find
     // the letter given already, or it would give it again to the next box.
     k.inviato = nuovo.join("");
-    for (let n = vecchio.length; n > comune; --n) this.v.tastiera.tasto("Backspace");
-    this.v.tastiera.caratteri(nuovo.slice(comune).join(""));
+    for (let n = vecchio.length; n > comune; --n) this.ingresso.tasto("Backspace");
+    this.ingresso.caratteri(nuovo.slice(comune).join(""));
     if (finita) return;
     // A letter the model did not take (a slip undone, a wrong number cleared) ends the
     // composition: the box shows the model's text, and the keyboard starts afresh.
     const controlla = () => {
       if (this.composizione !== k) return;
-      const s = this.v.controlli[k.id].state;
+      const s = this.lettura.stato(k.id);
       if ((s.pageText ?? s.text) === k.inviato + k.dopo) return;
       this.composizione = null;
       this.mostraTesto(k.id);
       if (document.activeElement === k.t) { k.t.blur(); k.t.focus({preventScroll: true}); }
     };
-    Promise.resolve(this.v.coda).then(controlla, controlla);
+    this.ingresso.coda.tutte().then(controlla, controlla);
   }
 
   /** @param {number} i */
   mostraTesto(i) {
-    const s = this.v.controlli[i].state;
-    const t = /** @type {HTMLInputElement|HTMLTextAreaElement} */ (this.v.elementi[i]);
-    if (this.composizione?.t === t) return;  // the composition's until it ends
+    const s = this.lettura.stato(i), t = this.scatole.get(i);
+    if (!t || this.composizione?.t === t) return;  // the composition's until it ends
     const testo = s.pageText ?? s.text;
     if (t.value !== testo) t.value = testo;
     t.readOnly = s.enabled === false;
@@ -131,13 +134,13 @@ export class Caselle {
     // A statement longer than its box is shown smaller, so the child reads it whole. A box
     // that is not laid out (its window hidden) is fitted when it is shown.
     if (!(t instanceof HTMLTextAreaElement)) return;
-    const chiave = testo.length + ":" + testo.slice(0, 64) + ":" + this.v.scala + ":" + (s.width || 0) + "x" + (s.height || 0) +
+    const chiave = testo.length + ":" + testo.slice(0, 64) + ":" + this.lettura.scala() + ":" + (s.width || 0) + "x" + (s.height || 0) +
       (t.classList.contains("in-banda") ? ":banda" : "");
     if (t.dataset.adattato === chiave) {
       t.style.fontSize = t.dataset.dimensione || "";  // the size found, whatever set the layout's since
     } else if (t.getClientRects().length > 0) {
       t.dataset.adattato = chiave;
-      this.adatta(t, this.v.controlli[i].font.points, testo.length);
+      this.adatta(t, this.lettura.punti(i), testo.length);
       t.dataset.dimensione = t.style.fontSize;
     }
   }
@@ -148,8 +151,9 @@ export class Caselle {
   // is not measured at all (a long paste measured again and again would hold the page).
   /** @param {HTMLTextAreaElement} t @param {number} massimo @param {number} lunghezza */
   adatta(t, massimo, lunghezza) {
-    const {minimumPoints: minimo, longest: piuLungo} = this.v.adattamento;
-    const metti = (/** @type {number} */ punti) => { t.style.fontSize = this.v.px(punti * 20) + "px"; };
+    const {minimumPoints: minimo, longest: piuLungo} = this.lettura.adattamento();
+    const scala = this.lettura.scala();
+    const metti = (/** @type {number} */ punti) => { t.style.fontSize = punti * 20 * scala + "px"; };  // a point is 20 twips
     const entra = (/** @type {number} */ punti) => { metti(punti); return t.scrollHeight <= t.clientHeight + 1; };
     if (lunghezza > piuLungo || massimo <= minimo) { metti(massimo); return; }
     if (entra(massimo)) return;

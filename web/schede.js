@@ -2,7 +2,7 @@
 // one sheet or all), the set made by the program compiled to WebAssembly exactly as the
 // desktop makes it from the same seed, and the browser's print dialog with all its pages.
 // @ts-check
-import {CODICI_LINGUA as CODICI, elemento, linguaDelBrowser} from "./base.js";
+import {elemento, linguaDelBrowser} from "./base.js";
 import {altezzaRiga, larghezzaTesto} from "./misure.js";
 import {disegnaPagine} from "./stampa.js";
 
@@ -17,8 +17,12 @@ async function principale() {
   const m = /** @type {Modulo & {_tw_serie: Function, _tw_testi_serie: Function}} */ (await /** @type {any} */ (window)
     .TarsolaModulo({tarsolaLarghezzaTesto: larghezzaTesto, tarsolaAltezzaRiga: altezzaRiga,
       tarsolaStampa: () => {}, tarsolaMessaggio: async () => {}}));
-  // The page speaks the browser's language when it is one of the four, English otherwise.
-  const linguaPagina = CODICI.indexOf(linguaDelBrowser());
+  // The page speaks the browser's language when it is one of the program's, English
+  // otherwise. The languages and the set's limits are the program's, in any language's texts.
+  const fatti = JSON.parse(m.UTF8ToString(m._tw_testi_serie(0)));
+  /** @type {string[]} */ const CODICI = fatti.codes;
+  /** @type {{sheets: number, levels: number[], seedDigits: number}} */ const limiti = fatti.limits;
+  const linguaPagina = CODICI.indexOf(linguaDelBrowser(CODICI));
   const testi = JSON.parse(m.UTF8ToString(m._tw_testi_serie(linguaPagina)));
   document.documentElement.lang = CODICI[linguaPagina];
   document.title = testi.title;
@@ -26,17 +30,21 @@ async function principale() {
   for (const e of document.querySelectorAll("[data-testo]")) e.textContent = testi[/** @type {HTMLElement} */ (e).dataset.testo || ""];
   /** @type {string[]} */ (testi.languages).forEach((nome, i) => scelta("lingua").add(new Option(nome, String(i))));
   scelta("lingua").value = String(linguaPagina);
-  for (const nome of ["da", "a"]) for (let v = 6; v <= 16; v += 2) scelta(nome).add(new Option(String(v), String(v)));
+  for (const nome of ["da", "a"]) for (const v of limiti.levels) scelta(nome).add(new Option(String(v), String(v)));
   scelta("da").value = scelta("a").value = "10";
   scelta("da").addEventListener("change", () => { if (+scelta("a").value < +scelta("da").value) scelta("a").value = scelta("da").value; });
   scelta("a").addEventListener("change", () => { if (+scelta("da").value > +scelta("a").value) scelta("da").value = scelta("a").value; });
   // Letter where the browser's region uses it, A4 elsewhere.
   const regione = (navigator.language || "").split("-")[1] || "";
   scelta("carta").value = ["US", "CA", "MX", "PH", "CL", "CO", "VE"].includes(regione.toUpperCase()) ? "letter" : "a4";
+  casella("quante").max = String(limiti.sheets);
+  // Any seed the desktop takes (a whole number of 64 bits); the program refuses one past them.
+  const seme = new RegExp(`^-?[0-9]{1,${limiti.seedDigits}}$`);
+  casella("seme").pattern = seme.source.slice(1, -1);
   // Drawn once: a second print makes the same set; typed in, it makes an earlier one again.
   casella("seme").value = String(1 + Math.floor(Math.random() * 999999));
   const fogli = () => {
-    const n = Math.min(200, Math.max(1, Math.floor(+casella("quante").value) || 1));
+    const n = Math.min(limiti.sheets, Math.max(1, Math.floor(+casella("quante").value) || 1));
     const prima = scelta("foglio").value || "0";
     scelta("foglio").replaceChildren(new Option(testi.all, "0"));
     for (let k = 1; k <= n; ++k) scelta("foglio").add(new Option(String(k), String(k)));
@@ -47,11 +55,10 @@ async function principale() {
   // A query can fill the form: ?language=en&level=6-10&count=28&seed=42&sheet=17&paper=letter.
   const chiesto = new URLSearchParams(location.search);
   if (CODICI.includes(chiesto.get("language") || "")) scelta("lingua").value = String(CODICI.indexOf(chiesto.get("language") || ""));
-  const livelli = (chiesto.get("level") || "").split("-").filter((v) => /^(6|8|10|12|14|16)$/.test(v));
+  const livelli = (chiesto.get("level") || "").split("-").filter((v) => limiti.levels.map(String).includes(v));
   if (livelli.length) { scelta("da").value = livelli[0]; scelta("a").value = livelli[livelli.length - 1]; }
   if (chiesto.get("count")) { casella("quante").value = String(chiesto.get("count")); fogli(); }
-  // Any seed the desktop takes (a whole number of 64 bits); the program refuses one past them.
-  if (/^-?[0-9]{1,19}$/.test(chiesto.get("seed") || "")) casella("seme").value = String(chiesto.get("seed"));
+  if (seme.test(chiesto.get("seed") || "")) casella("seme").value = String(chiesto.get("seed"));
   if (chiesto.get("sheet")) scelta("foglio").value = String(chiesto.get("sheet"));
   if (chiesto.get("paper") === "letter" || chiesto.get("paper") === "a4") scelta("carta").value = String(chiesto.get("paper"));
 
@@ -73,7 +80,7 @@ async function principale() {
           [+scelta("lingua").value, +scelta("da").value, +scelta("a").value, +casella("quante").value, casella("seme").value,
             +scelta("foglio").value, oggi.getFullYear(), oggi.getMonth() + 1, oggi.getDate()]));
         if (json) {
-          disegnaPagine(json, /** @type {"a4"|"letter"} */ (scelta("carta").value));
+          disegnaPagine(json, fatti.paper, /** @type {"a4"|"letter"} */ (scelta("carta").value));
           window.print();
         }
       } finally {

@@ -1,36 +1,45 @@
+// The printed pages, drawn for the browser's print dialog on the paper chosen.
 // @ts-check
 import {FACCIA, elemento} from "./base.js";
 import {misure} from "./misure.js";
 
 /** @typedef {import("./base.js").Operazione} Operazione */
+/** @typedef {import("./base.js").Carte} Carte */
 
-// The printable area of each paper with 5 mm margins, in millimetres. Pages are laid out
-// for A4's; on a smaller one (US Letter is shorter) the whole page is drawn smaller by one
-// factor, as the desktop does, so nothing falls outside it.
-const AREE = {a4: [200, 287], letter: [205.9, 269.4]};
 /** @type {number} */ let regolaCarta = -1;
 
+// A paper's printable area, in millimetres, as the model gives the paper and its margins.
+/** @param {Carte} carte @param {"a4"|"letter"} carta @returns {[number, number]} */
+export function areaStampabile(carte, carta) {
+  const [larga, alta] = carte[carta];
+  return [larga - 2 * carte.margin, alta - 2 * carte.margin];
+}
+
 // The paper the browser's print dialog is given, and its margins.
-/** @param {"a4"|"letter"} carta */
-function impostaCarta(carta) {
+/** @param {Carte} carte @param {"a4"|"letter"} carta */
+export function impostaCarta(carte, carta) {
   const foglio = [...document.styleSheets].find((f) => (f.href || "").endsWith("stile.css"));
   if (!foglio) return;
   if (regolaCarta >= 0) foglio.deleteRule(regolaCarta);
-  regolaCarta = foglio.insertRule(`@page { size: ${carta === "letter" ? "letter" : "A4"}; margin: 5mm; }`, foglio.cssRules.length);
+  regolaCarta = foglio.insertRule(`@page { size: ${carta}; margin: ${carte.margin}mm; }`, foglio.cssRules.length);
 }
 
 // The printed pages: texts and lines where the printer interface put them, in
-// centimetres from the printable area's corner, shown by the browser's print dialog.
-/** @param {string} json @param {"a4"|"letter"} [carta] */
-export function disegnaPagine(json, carta = "a4") {
+// centimetres from the printable area's corner, shown by the browser's print dialog. The
+// pages are laid out for A4's printable area; on a paper whose area is smaller (US Letter
+// is shorter) the whole page is drawn smaller by one factor, as the desktop does, so that
+// nothing falls outside it.
+/** @param {string} json @param {Carte} carte @param {"a4"|"letter"} [carta] */
+export function disegnaPagine(json, carte, carta = "a4") {
   const pagina = /** @type {{ops: Operazione[]}} */ (JSON.parse(json));
   const svg = "http://www.w3.org/2000/svg";
-  const [larga, alta] = AREE[carta];
-  impostaCarta(carta);
+  const [larga, alta] = areaStampabile(carte, carta);
+  const progetto = areaStampabile(carte, "a4").join(" ");
+  impostaCarta(carte, carta);
   /** @type {SVGSVGElement[]} */ const fogli = [];
   const nuovo = () => {
     const f = document.createElementNS(svg, "svg");
-    f.setAttribute("viewBox", "0 0 200 287");  // millimetres of A4's printable area
+    f.setAttribute("viewBox", "0 0 " + progetto);  // millimetres of A4's printable area
     f.setAttribute("preserveAspectRatio", "xMinYMin meet");
     f.setAttribute("width", larga + "mm");
     f.setAttribute("height", alta + "mm");
@@ -70,8 +79,8 @@ export function disegnaPagine(json, carta = "a4") {
 }
 
 // The program's Print: the page, in the browser's print dialog once the handling has ended.
-/** @param {string} json */
-export function stampa(json) {
-  disegnaPagine(json);
+/** @param {string} json @param {Carte} carte */
+export function stampa(json, carte) {
+  disegnaPagine(json, carte);
   window.setTimeout(() => window.print(), 0);
 }

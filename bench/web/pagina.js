@@ -20,8 +20,20 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
     return p.evaluate(() => performance.getEntriesByName("tarsola-pronto")[0].startTime);
   };
 
-  // Start-up: a fresh context each time (nothing cached), then reloads served by the offline cache.
-  const primo = [], dallaCache = [];
+  // Beside it, a static page with four buttons and the same style sheet, and the same mark at
+  // its first frame: what a page that does nothing takes on this machine now.
+  const statica = fs.mkdtempSync(path.join(os.tmpdir(), "tarsola-statica-"));
+  fs.copyFileSync(path.join(sito, "stile.css"), path.join(statica, "stile.css"));
+  fs.writeFileSync(path.join(statica, "index.html"), `<!doctype html><html lang="it"><head><meta charset="utf-8">
+<link rel="stylesheet" href="stile.css"><title>Static</title></head><body>
+<div id="schermo">${["ITALIANO", "FRANÇAIS", "ENGLISH", "ESPAÑOL"].map((t) => `<button>${t}</button>`).join("")}</div>
+<script>requestAnimationFrame(() => performance.mark("tarsola-pronto"));</script></body></html>`);
+  const serverStatico = await servi(statica);
+  const urlStatico = `http://127.0.0.1:${serverStatico.address().port}/`;
+
+  // Start-up: a fresh context each time (nothing cached), then reloads served by the offline
+  // cache; the static page alike, first visit and reload, in turn with the program's.
+  const primo = [], dallaCache = [], staticoPrimo = [], staticoDopo = [];
   for (let i = 0; i < volte; ++i) {
     const ctx = await browser.createBrowserContext();
     const p = await ctx.newPage();
@@ -34,7 +46,16 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
     await p.reload();
     dallaCache.push(await pronto(p));
     await ctx.close();
+    const ctxStatico = await browser.createBrowserContext();
+    const s = await ctxStatico.newPage();
+    await s.setViewport({width: 1920, height: 1080});
+    await s.goto(urlStatico);
+    staticoPrimo.push(await pronto(s));
+    await s.reload();
+    staticoDopo.push(await pronto(s));
+    await ctxStatico.close();
   }
+  serverStatico.close();
 
   // A whole problem, then the copy typed key by key: each key from keydown to the frame
   // that shows the copy box's new text.
@@ -58,8 +79,10 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
   await pronto(p);
   // The page's own work for a key: from keydown until the view has shown what the model says.
   await p.evaluate(() => {
-    const v = window.tarsolaVista, originale = v.aggiorna.bind(v);
-    v.aggiorna = (a) => { originale(a); if (window.inizioTasto) window.lavori.push(performance.now() - window.inizioTasto); window.inizioTasto = 0; };
+    window.tarsolaProva.dopoOgniAggiornamento(() => {
+      if (window.inizioTasto) window.lavori.push(performance.now() - window.inizioTasto);
+      window.inizioTasto = 0;
+    });
     window.addEventListener("keydown", (e) => { window.inizioTasto = e.timeStamp; }, true);
   });
   const calma = () => calmaPagina(p);
@@ -73,12 +96,14 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
   await cdp.send("Performance.enable");
   const {metrics} = await cdp.send("Performance.getMetrics");
   const js = metrics.find((m) => m.name === "JSHeapUsedSize").value;
-  const wasm = await p.evaluate(() => window.tarsolaVista.m.HEAP8.length);
+  const wasm = await p.evaluate(() => window.tarsolaProva.memoria());
   const nodi = metrics.find((m) => m.name === "Nodes").value;
 
   console.log(`navigation to the language buttons shown, median of ${volte} (ms):`);
-  console.log(`  first visit:         ${mediana(primo).toFixed(0)}   (all: ${primo.map((v) => v.toFixed(0)).join(" ")})`);
-  console.log(`  from offline cache:  ${mediana(dallaCache).toFixed(0)}   (all: ${dallaCache.map((v) => v.toFixed(0)).join(" ")})`);
+  const riga = (nome, v, s) => console.log(`  ${nome.padEnd(20)} ${mediana(v).toFixed(0).padStart(4)}   static page ${mediana(s).toFixed(0).padStart(4)}   ` +
+    `ratio ${(mediana(v) / mediana(s)).toFixed(2)}   (all: ${v.map((x) => x.toFixed(0)).join(" ")})`);
+  riga("first visit:", primo, staticoPrimo);
+  riga("from offline cache:", dallaCache, staticoDopo);
   const ordinati = [...ritardi].sort((x, y) => x - y);
   console.log(`a key in the copy box to the frame showing it, ${ritardi.length} keys (ms):`);
   console.log(`  median ${mediana(ritardi).toFixed(1)}, 95th percentile ${ordinati[Math.floor(ordinati.length * 0.95)].toFixed(1)}, longest ${ordinati[ordinati.length - 1].toFixed(1)}`);

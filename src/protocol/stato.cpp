@@ -37,7 +37,7 @@ std::string esadecimale(Colore c) {
     return buf;
 }
 
-Json controlloJson(const Controllo& c, const Programma& p) {
+Json controlloJson(const Controllo& c, const Programma& p, bool riquadri) {
     Json j = Json::oggetto();
     j.aggiungi("kind", nomeTipo(c.tipo));
     if (c.tipo == Tipo::Menu) {
@@ -65,10 +65,12 @@ Json controlloJson(const Controllo& c, const Programma& p) {
     if (c.tipo == Tipo::Figura) {
         const Scala& s = c.scala();
         j.aggiungi("scale", Json::Array{s.sinistra, s.alto, s.larghezza, s.altezza});
-        Json::Array riquadri;
-        for (const Riquadro& r : c.riquadri())
-            riquadri.push_back(Json::Array{r.x1, r.y1, r.x2, r.y2, esadecimale(r.colore)});
-        j.aggiungi("boxes", std::move(riquadri));
+        if (riquadri) {
+            Json::Array tutti;
+            for (const Riquadro& r : c.riquadri())
+                tutti.push_back(Json::Array{r.x1, r.y1, r.x2, r.y2, esadecimale(r.colore)});
+            j.aggiungi("boxes", std::move(tutti));
+        }
     }
     return j;
 }

@@ -25,7 +25,8 @@ Json statoJson(const Programma& p, const Registri& r);
 std::optional<Json> campoStato(const Programma& p, const Registri& r, std::string_view nome);
 std::optional<Json> variabileJson(const Programma& p, std::string_view nome);
 const Controllo* trovaControllo(const Programma& p, std::string_view nome);  // NAME or Form3.NAME
-Json controlloJson(const Controllo& c, const Programma& p);
+// A control's entry; a picture's boxes only with riquadri (the page draws from its painting).
+Json controlloJson(const Controllo& c, const Programma& p, bool riquadri = true);
 std::string esadecimale(Colore c);  // "#rrggbb"
 
 // One printed page: {"ops": [...]} with its texts and lines in order.

@@ -41,8 +41,7 @@ function servi(sito, {date = false} = {}) {
 }
 
 // Until the page has handled every action, or a message box waits for OK.
-const calma = (p) => p.evaluate(() => Promise.race([window.tarsolaVista.coda || Promise.resolve(),
-  new Promise((ok) => { const guarda = () => document.querySelector("dialog[open]") ? ok() : setTimeout(guarda, 10); guarda(); })]));
+const calma = (p) => p.evaluate(() => window.tarsolaProva.quiete());
 
 // Pastes text into the box named as the browser does (a beforeinput of type insertFromPaste
 // carrying the clipboard's data, with the box focused) and resolves, once the page answers
@@ -55,7 +54,7 @@ const incolla = (p, nome, testo) => p.evaluate(async (nome, testo) => {
   const t0 = performance.now();
   box.dispatchEvent(new InputEvent("beforeinput", {inputType: "insertFromPaste", dataTransfer: dati,
     bubbles: true, cancelable: true}));
-  await (window.tarsolaVista.coda || Promise.resolve());
+  await window.tarsolaProva.quiete();
   await new Promise((ok) => requestAnimationFrame(() => setTimeout(ok, 0)));
   return performance.now() - t0;
 }, nome, testo);
@@ -64,15 +63,14 @@ const incolla = (p, nome, testo) => p.evaluate(async (nome, testo) => {
 // resolves to the statement.
 async function risolviFinoAllaCopia(p) {
   const clicca = async (n) => { await p.click(`[data-nome="${n}"]`); await calma(p); };
-  const barre = (n) => p.evaluate((n) => parseInt(window.tarsolaVista.controlli.find((c) => c.name === n)
-    .state.accessibleName, 10), n);
+  const barre = (n) => p.evaluate((n) => parseInt(window.tarsolaProva.stato(n).accessibleName, 10), n);
   await clicca("COMitaliano"); await clicca("Option4"); await clicca("avanzamento");
   const a = await barre("Picture1"); await p.keyboard.type(String(a)); await calma(p);
   const b = await barre("Picture2"); await p.keyboard.type(String(b)); await calma(p);
   await p.keyboard.type(String(a + b)); await calma(p);
   await clicca("controlla"); await clicca("scrivotesto");
   await p.keyboard.press("Enter"); await calma(p);
-  return p.evaluate(() => window.tarsolaVista.controlli.find((c) => c.name === "storia").state.text.trim());
+  return p.evaluate(() => window.tarsolaProva.stato("storia").text.trim());
 }
 
 module.exports = {servi, calma, incolla, risolviFinoAllaCopia, esito, verifica, uguale};

@@ -119,13 +119,9 @@ class PaginaWebDriver {
 }
 
 // Until the page has handled every action, or a message box waits for OK.
-const calma = (p) => p.valuta(() => Promise.race([window.tarsolaVista.coda || Promise.resolve(),
-  new Promise((ok) => { const guarda = () => document.querySelector("dialog[open]") ? ok() : setTimeout(guarda, 10); guarda(); })]));
-const stato = (p, nome) => p.valuta((n) => window.tarsolaVista.controlli.find((k) => k.fullName === n).state, nome);
-const focus = (p) => p.valuta(() => {
-  const v = window.tarsolaVista;
-  return v.focus >= 0 ? v.controlli[v.focus].fullName : null;
-});
+const calma = (p) => p.valuta(() => window.tarsolaProva.quiete());
+const stato = (p, nome) => p.valuta((n) => window.tarsolaProva.stato(n), nome);
+const focus = (p) => p.valuta(() => window.tarsolaProva.focus());
 const clicca = async (p, nome) => { await p.clicca(`[data-nome="${nome}"]`); await calma(p); };
 const scrivi = async (p, testo) => { await p.scrivi(testo); await calma(p); };
 

@@ -55,14 +55,8 @@ async function apri(browser, indirizzo, {width = 1366, height = 768, touch = fal
 }
 
 // The model's state of a control, as the page holds it.
-const stato = (p, nome) => p.evaluate((n) => {
-  const c = window.tarsolaVista.controlli.find((k) => k.fullName === n);
-  return c ? c.state : null;
-}, nome);
-const focus = (p) => p.evaluate(() => {
-  const v = window.tarsolaVista;
-  return v.focus >= 0 ? v.controlli[v.focus].fullName : null;
-});
+const stato = (p, nome) => p.evaluate((n) => window.tarsolaProva.stato(n), nome);
+const focus = (p) => p.evaluate(() => window.tarsolaProva.focus());
 async function clicca(p, nome) {
   if (process.env.TRACCIA) console.log("click", nome);
   const e = await p.$(`[data-nome="${nome}"]`);
@@ -143,7 +137,7 @@ const casi = {
       const giusto = enunciato.slice(0, 5);
       await scrivi(p, giusto + "#");
       uguale(await focus(p), "Form3.chiudi", "the error window's button has the focus");
-      verifica(await p.evaluate(() => window.tarsolaVista.attiva === 1), "the error window is active");
+      verifica(await p.evaluate(() => window.tarsolaProva.attiva() === 1), "the error window is active");
       uguale((await stato(p, "storia2")).text, giusto, "the slip is undone");
       if (i === 0) await p.screenshot({path: path.join(foto, "errore.png")});
       if (i === 1) {
@@ -151,7 +145,7 @@ const casi = {
         const area = await (await p.$(".principale > .area")).boundingBox();
         await p.mouse.click(area.x + area.width - 5, area.y + area.height - 5);
         await calma(p);
-        uguale(await p.evaluate(() => window.tarsolaVista.attiva), 0, "the main window is active again");
+        uguale(await p.evaluate(() => window.tarsolaProva.attiva()), 0, "the main window is active again");
         uguale(await p.evaluate(() => {
           const [principale, errore] = [...document.querySelectorAll(".finestra")].sort((a, b) =>
             a.classList.contains("principale") ? -1 : 1);
@@ -192,7 +186,7 @@ const casi = {
         }
       }
       uguale((await stato(p, "storia2")).text, enunciato, "the copy with dead keys is whole");
-      uguale(await p.evaluate(() => window.tarsolaVista.controlli.find((c) => c.name === "erroritesto").state.text.match(/\d+/)?.[0] ?? "0"), "0", "no slips counted");
+      uguale(await p.evaluate(() => window.tarsolaProva.stato("erroritesto").text.match(/\d+/)?.[0] ?? "0"), "0", "no slips counted");
     }
     await p.close();
   },
@@ -733,10 +727,7 @@ const casi = {
     const enunciato = await problema(p, lingue[2], undefined, true);
     await scrivi(p, enunciato);
     const scheda = await stampaDelBrowser("stampa-browser-scheda.pdf");
-    const titolo = await p.evaluate(() => {
-      const c = window.tarsolaVista.controlli.find((k) => k.name === "stampa");
-      return c.state.onScreen;
-    });
+    const titolo = await p.evaluate(() => window.tarsolaProva.stato("stampa").onScreen);
     verifica(titolo, "Print is there");
     const parole = enunciato.split(/[ ,.]+/).filter((x) => x.length > 3);
     verifica(parole.filter((x) => scheda.includes(x)).length >= 2 && !/\b16\b/.test(scheda),
@@ -830,7 +821,7 @@ const casi = {
     const p = await apri(b, url);
     await clicca(p, "COMitaliano");
     const orologio = await p.evaluate(() => {
-      const k = window.tarsolaVista.controlli.find((c) => c.state.kind === "label" && /\d+:\d\d/.test(c.state.text));
+      const k = window.tarsolaProva.controlli().find((c) => c.state.kind === "label" && /\d+:\d\d/.test(c.state.text));
       return k ? k.fullName : null;
     });
     await p.keyboard.press("F10");
@@ -981,16 +972,7 @@ const casi = {
     const annuncio = await p.evaluate(() => document.getElementById("annunci").textContent);
     verifica(annuncio.length <= 1000, `a short announcement, not ${annuncio.length} characters`);
     // Every box and caption the page shows is the model's, read from the model afresh.
-    const diversi = await p.evaluate(() => {
-      const v = window.tarsolaVista;
-      const modello = JSON.parse(v.m.UTF8ToString(v.m._tw_struttura())).controls;
-      return modello.filter((c, i) => {
-        const e = v.elementi[i], s = c.state;
-        if (!e || s.visible === false) return false;
-        if (e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement) return e.value !== (s.pageText ?? s.text);
-        return c.kind === "label" && e.textContent !== s.text;
-      }).map((c) => c.fullName);
-    });
+    const diversi = await p.evaluate(() => window.tarsolaProva.diversi());
     uguale(diversi, [], "controls the page shows otherwise than the model");
     // The page answers: the error window closes with Enter and the last letter ends the copy.
     await tasto(p, "Enter");

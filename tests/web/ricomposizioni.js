@@ -41,13 +41,9 @@ function tabella(W) {
   ];
 }
 
-const sviste = (p) => p.valuta(() => Number(window.tarsolaVista.controlli.find((c) => c.name === "erroritesto")
-  .state.text.match(/(\d+)\s*$/)?.[1] ?? 0));
-const copia = (p) => p.valuta(() => {
-  const c = window.tarsolaVista.controlli.find((k) => k.fullName === "storia2");
-  return {modello: c.state.text, casella: document.querySelector('[data-nome="storia2"]').value,
-    focus: window.tarsolaVista.focus === window.tarsolaVista.controlli.indexOf(c)};
-});
+const sviste = (p) => p.valuta(() => Number(window.tarsolaProva.stato("erroritesto").text.match(/(\d+)\s*$/)?.[1] ?? 0));
+const copia = (p) => p.valuta(() => ({modello: window.tarsolaProva.stato("storia2").text,
+  casella: document.querySelector('[data-nome="storia2"]').value, focus: window.tarsolaProva.focus() === "storia2"}));
 
 // Plays every case on a page whose copy box has the focus and holds the beginning of
 // statement; returns the names of the cases that failed.
