@@ -1,16 +1,15 @@
 #include "applicazione.h"
 
+#include "dialogo_serie.h"
 #include "identita.h"
 #include "layout.h"
 #include "lingua_desktop.h"
 #include "lingue.h"
 #include "misura.h"
 #include "riga_di_comando.h"
-#include "serie_qt.h"
 #include "stile_in_scala.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -92,16 +91,14 @@ void preparaToolkit() {
 }
 
 int eseguiFinestra(int argc, char** argv) {
-    if (const auto esito = primaDellaFinestra(argc, argv)) return *esito;
+    RigaDiComando riga;
+    if (const auto esito = primaDellaFinestra(argc, argv, riga)) return *esito;
     // The menu bar belongs to the window: no global menu service is looked for.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     preparaToolkit();
-    QCommandLineParser parser;  // Qt has taken its own options out by now
-    preparaOpzioni(parser);
-    if (const auto esito = leggiOpzioni(parser, QCoreApplication::arguments())) return *esito;
-    if (parser.isSet(QStringLiteral("worksheets-dialog"))) return eseguiDialogoSerie();
-    Applicazione applicazione(nullptr, parser.isSet(QStringLiteral("original-size")));
+    if (riga.dato("worksheets-dialog")) return eseguiDialogoSerie();
+    Applicazione applicazione(nullptr, riga.dato("original-size"));
     applicazione.avvia();
     // The icon is built in, so the window shows it even where the icon theme lacks it. It is
     // set once the window is up: decoding its sizes would otherwise delay the window. A

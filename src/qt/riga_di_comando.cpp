@@ -106,79 +106,96 @@ void impostaIdentita() {
     QCoreApplication::setApplicationVersion(QStringLiteral(TARSOLA_VERSIONE));
 }
 
-void preparaOpzioni(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
+const Opzione opzioniProgramma[9] = {
+    {"original-size", nullptr,
+     "Draw the window's contents at their original size (15 twips a pixel) instead of as large as the screen "
+     "allows.",
+     false},
+    {"worksheets", "N",
+     "Make N worksheets for a class, each with a different problem, and a page with the answers, with no window: "
+     "printed, or saved with --output.",
+     true},
+    {"language", "it|fr|en|es",
+     "The worksheets' language: it, fr, en or es (the desktop's when not given, English when it is none of these).",
+     true},
+    {"level", "level",
+     "The worksheets' level: 6, 8, 10, 12, 14 or 16 (10 when not given); several for a mixed class, as 6,10 or "
+     "6-10, the sheets spread over them.",
+     true},
+    {"output", "file.pdf",
+     "Save the worksheets in this PDF file instead of printing them (a pipe or a device such as /dev/stdout takes "
+     "the bytes as they come).",
+     true},
+    {"paper", "a4|letter", "The saved PDF's paper: a4 or letter (the locale's paper when not given).", true},
+    {"seed", "S",
+     "Draw the worksheets' problems from this whole number, so that the same seed makes the same set (the set's "
+     "seed is printed on its answer page).",
+     true},
+    {"sheet", "K", "With the set's --seed: make only sheet K of that set again.", true},
+    {"worksheets-dialog", nullptr, "Open the teacher's dialog for a class set of worksheets.", false},
+};
+
+RigaDiComando::RigaDiComando() {
+    parser_.setApplicationDescription(
         QCoreApplication::translate("tarsola",
                                     "Addition and careful copying for young children.\n"
                                     "Qt's own options (-platform, -display, -style, ...) are "
                                     "accepted as well."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("original-size"),
-                           QCoreApplication::translate("tarsola",
-                                                       "Draw the window's contents at their original size (15 twips a "
-                                                       "pixel) instead of as large as the screen allows.")));
-    const auto opzione = [&](const char* nome, const char* aiuto, const char* valore = nullptr) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(nome), QCoreApplication::translate("tarsola", aiuto),
-                                            valore ? QString::fromLatin1(valore) : QString()));
-    };
-    opzione("worksheets",
-            "Make N worksheets for a class, each with a different problem, and a page with the answers, "
-            "with no window: printed, or saved with --output.",
-            "N");
-    opzione("language",
-            "The worksheets' language: it, fr, en or es (the desktop's when not given, English when it is "
-            "none of these).",
-            "it|fr|en|es");
-    opzione("level",
-            "The worksheets' level: 6, 8, 10, 12, 14 or 16 (10 when not given); several for a mixed class, as "
-            "6,10 or 6-10, the sheets spread over them.",
-            "level");
-    opzione("output",
-            "Save the worksheets in this PDF file instead of printing them (a pipe or a device such as "
-            "/dev/stdout takes the bytes as they come).",
-            "file.pdf");
-    opzione("paper", "The saved PDF's paper: a4 or letter (the locale's paper when not given).", "a4|letter");
-    opzione("seed",
-            "Draw the worksheets' problems from this whole number, so that the same seed makes the same set "
-            "(the set's seed is printed on its answer page).",
-            "S");
-    opzione("sheet", "With the set's --seed: make only sheet K of that set again.", "K");
-    opzione("worksheets-dialog", "Open the teacher's dialog for a class set of worksheets.");
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.addHelpOption();
+    parser_.addVersionOption();
+    for (const Opzione& o : opzioniProgramma)
+        parser_.addOption(QCommandLineOption(QString::fromLatin1(o.nome),
+                                             QCoreApplication::translate("tarsola", o.aiuto),
+                                             o.valore ? QString::fromLatin1(o.valore) : QString()));
     for (const char* nome : opzioniQtConValore) {
         QCommandLineOption o(QString::fromLatin1(nome), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(o);
+        parser_.addOption(o);
     }
     for (const char* nome : opzioniQtSenzaValore) {
         QCommandLineOption o(QString::fromLatin1(nome));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(o);
+        parser_.addOption(o);
     }
 }
 
-std::optional<int> primaDellaFinestra(int argc, char** argv) {
+std::optional<QString> RigaDiComando::leggi(const QStringList& argomenti) {
+    const MessaggiRiga& m = messaggiRiga();
+    if (!parser_.parse(argomenti)) {
+        // The toolkit's parser says it in English: said again in the desktop's language.
+        static const QRegularExpression dopo(QStringLiteral("'([^']*)'"));
+        const QRegularExpressionMatch nome = dopo.match(parser_.errorText());
+        if (!parser_.unknownOptionNames().isEmpty())
+            return qtesto(m.sconosciuta).arg(parser_.unknownOptionNames().first());
+        if (nome.hasMatch()) return qtesto(m.senzaValore).arg(nome.captured(1));
+        return parser_.errorText();
+    }
+    if (!parser_.positionalArguments().isEmpty()) return qtesto(m.argomento).arg(parser_.positionalArguments().first());
+    return std::nullopt;
+}
+
+std::optional<int> primaDellaFinestra(int argc, char** argv, RigaDiComando& riga) {
     if (chiedeSoloTesto(argc, argv)) {
         // No display is needed to print the help or the version.
         QCoreApplication app(argc, argv);
         impostaIdentita();
-        QCommandLineParser parser;
-        preparaOpzioni(parser);
-        parser.process(app);  // prints and exits
+        riga.parser().process(app);  // prints and exits
         return 0;
     }
     // An argument the program does not take is refused before anything else is tried.
-    {
-        QStringList argomenti;
-        for (int i = 0; i < argc; ++i) argomenti << QString::fromLocal8Bit(argv[i]);
-        QCommandLineParser parser;
-        preparaOpzioni(parser);
-        if (const auto esito = leggiOpzioni(parser, argomenti)) return esito;
+    QStringList argomenti;
+    for (int i = 0; i < argc; ++i) argomenti << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<QString> errore = riga.leggi(argomenti)) {
+        const MessaggiRiga& m = messaggiRiga();
+        const QString programma = argomenti.isEmpty() ? QStringLiteral("tarsola") : argomenti.first();
+        std::fprintf(stderr, "%s: %s\n%s %s %s; %s\n", qPrintable(programma), qPrintable(*errore),
+                     qPrintable(qtesto(m.uso)), qPrintable(programma), qPrintable(qtesto(m.opzioni)),
+                     qPrintable(qtesto(m.elenco).arg(programma)));
+        return 2;
     }
     // A class set of worksheets needs no display.
-    if (const auto esito = eseguiSerie(argc, argv)) return esito;
+    if (const auto esito = eseguiSerie(riga, argc, argv)) return esito;
     // On a Wayland desktop the program runs through XWayland unless the user chooses
     // otherwise: only there can it place its window at the screen's corner and bring the
     // error window forward.
@@ -207,27 +224,6 @@ std::optional<int> primaDellaFinestra(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s: %s\n", qPrintable(programma), qPrintable(perche),
                  qPrintable(qtesto(m.comeAvviare).arg(programma)));
     return 1;
-}
-
-std::optional<int> leggiOpzioni(QCommandLineParser& parser, const QStringList& argomenti) {
-    const QString programma = argomenti.isEmpty() ? QStringLiteral("tarsola") : argomenti.first();
-    const MessaggiRiga& m = messaggiRiga();
-    QString errore;
-    if (!parser.parse(argomenti)) {
-        // The toolkit's parser says it in English: said again in the desktop's language.
-        static const QRegularExpression dopo(QStringLiteral("'([^']*)'"));
-        const QRegularExpressionMatch nome = dopo.match(parser.errorText());
-        if (!parser.unknownOptionNames().isEmpty())
-            errore = qtesto(m.sconosciuta).arg(parser.unknownOptionNames().first());
-        else if (nome.hasMatch()) errore = qtesto(m.senzaValore).arg(nome.captured(1));
-        else errore = parser.errorText();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        errore = qtesto(m.argomento).arg(parser.positionalArguments().first());
-    }
-    if (errore.isEmpty()) return std::nullopt;
-    std::fprintf(stderr, "%s: %s\n%s %s %s; %s\n", qPrintable(programma), qPrintable(errore), qPrintable(qtesto(m.uso)),
-                 qPrintable(programma), qPrintable(qtesto(m.opzioni)), qPrintable(qtesto(m.elenco).arg(programma)));
-    return 2;
 }
 
 }  // namespace tarsola

@@ -2,26 +2,49 @@
 // Qt's abort when there is no display to open.
 #pragma once
 
+#include <QCommandLineParser>
 #include <QStringList>
 
 #include <optional>
 
-class QCommandLineParser;
-
 namespace tarsola {
+
+// One option of the program's own: its name, the name of its value (none for a switch),
+// its help, and whether it asks for a class set (those go with --worksheets).
+struct Opzione {
+    const char* nome;
+    const char* valore;
+    const char* aiuto;
+    bool diSerie;
+};
+
+// Every option the program understands, in the order --help lists them after --help and
+// --version. The help texts are translated in the "tarsola" context.
+extern const Opzione opzioniProgramma[9];
+
+// The command line, read once before anything else: what the window, the dialog and the
+// class set read of it. Qt's own options are taken as well, and left to Qt.
+class RigaDiComando {
+public:
+    RigaDiComando();  // declares every option, Qt's hidden from the help
+    // Reads the arguments (the program's name first): what is wrong with them, in the
+    // desktop's language, or nothing.
+    std::optional<QString> leggi(const QStringList& argomenti);
+    bool dato(const char* nome) const { return parser_.isSet(QString::fromLatin1(nome)); }
+    QString valore(const char* nome) const { return parser_.value(QString::fromLatin1(nome)); }
+    QStringList valori(const char* nome) const { return parser_.values(QString::fromLatin1(nome)); }
+    QCommandLineParser& parser() { return parser_; }  // for --help and --version
+
+private:
+    QCommandLineParser parser_;
+};
 
 // The application's name and version, for --version and the window system.
 void impostaIdentita();
 
-// Every option the program understands, with its help text.
-void preparaOpzioni(QCommandLineParser& parser);
-
-// Answers --help and --version, and a display that cannot be opened, before any window
-// exists: the exit status to return, or nothing when the window is to be opened.
-std::optional<int> primaDellaFinestra(int argc, char** argv);
-
-// Reads the arguments Qt has left: one the program does not take (an unknown option, or
-// any argument besides the options) is refused with the usage line: the exit status, 2.
-std::optional<int> leggiOpzioni(QCommandLineParser& parser, const QStringList& argomenti);
+// Reads the command line, answers --help and --version, makes a class set, and says why a
+// display cannot be opened, before any window exists: the exit status to return, or
+// nothing when the window is to be opened, with the command line read into riga.
+std::optional<int> primaDellaFinestra(int argc, char** argv, RigaDiComando& riga);
 
 }  // namespace tarsola

@@ -1,60 +1,62 @@
-// A class set of worksheets for a teacher: from the command line, with no display, or from
-// a small dialog opened by the desktop entry's action.
+// A class set of worksheets made and sent by the desktop: to the default printer, or into
+// a PDF. The command line (serie_riga.cpp) and the teacher's dialog (dialogo_serie.cpp)
+// both make their sets here.
 #pragma once
 
 #include "lingue.h"
+#include "serie.h"
 
-#include <QDialog>
+#include <QPageLayout>
+#include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
+#include <string>
 
 namespace tarsola {
 
-// Makes the set when --worksheets is given (the exit status), or nothing otherwise.
-std::optional<int> eseguiSerie(int argc, char** argv);
+class RigaDiComando;
 
-// The teacher's dialog: language, levels, how many sheets, the paper of a saved PDF, the
-// set's seed (drawn once when the dialog opens, so that a retry makes the same set, and
-// shown, so that a sheet can be made again later), one sheet or all, print or save as PDF.
-class DialogoSerie : public QDialog {
-public:
-    explicit DialogoSerie(IdLingua lingua);
-    // Where a PDF goes: asked with a file dialog, unless a test says otherwise.
-    std::function<QString()> scegliFile;
-    // How it went, told in a message box (an information, a warning or an error), unless a
-    // test listens. The dialog closes after a set that went where it was sent.
-    enum class Tono { Bene, Avviso, Errore };
-    std::function<void(const QString& testo, Tono tono)> riferisci;
+using Disegno = std::function<void(Stampante&)>;
 
-    // While a set is made and sent, Print and Save take no click and the dialog says it works.
-    bool occupato() const { return occupato_; }
+// How a set went, as the teacher is told: well, with a warning (saved in a file, still to
+// be printed), or not at all.
+enum class TonoSerie { Bene, Avviso, Errore };
 
-private:
-    void fai(const QString& file);  // makes the set: printed, or saved in file
-    void lavora(bool si);
-    const TestiLingua& messaggi_;  // the dialog's language
-    const MessaggiSerie& testi_;
-    QComboBox* lingua_;
-    QComboBox* livello_;
-    QComboBox* finoA_;
-    QSpinBox* quante_;
-    QComboBox* carta_;
-    QLineEdit* seme_;
-    QSpinBox* foglio_;
-    QLabel* lavoro_;
-    QPushButton* stampa_;
-    QPushButton* salva_;
-    bool occupato_ = false;
+// What to tell the teacher, and how.
+struct Riferito {
+    QString riga;
+    TonoSerie tono = TonoSerie::Bene;
 };
 
-// Shows the dialog in the desktop's language; the exit status.
-int eseguiDialogoSerie();
+// A set to make: what it holds, and how it is drawn (all its pages, or one sheet).
+struct SerieDaFare {
+    RichiestaSerie richiesta;
+    std::int64_t seme = 0;
+    std::optional<int> solo;
+
+    // Its drawing, dated today.
+    Disegno disegno() const;
+    // The job's name in the printer's queue, in the messages' language: the set, its
+    // sheets and its seed, so that a teacher can tell the jobs apart.
+    std::string titolo(const TestiLingua& messaggi) const;
+};
+
+// A seed a teacher can copy by hand: six digits at most.
+std::int64_t semeNuovo();
+
+// Sends the set to the default printer as Print sends a page (the same time limit, and a
+// PDF, named in the messages' language, when the printer cannot take it), and waits for
+// the end. The line to show, in the messages' language (empty when it simply went to the
+// printer), and how it went. Every thread the printer started has ended when it returns.
+Riferito stampaSerie(const Disegno& disegno, const std::string& titolo, const TestiLingua& messaggi);
+
+// Saves the set in the file, on the paper given; what to say when it could not be.
+Riferito salvaSerie(const Disegno& disegno, const QString& file, const QPageLayout& carta, const TestiLingua& messaggi);
+
+// Makes the set the command line asks for with --worksheets, with no display: the exit
+// status; nothing when it asks for none.
+std::optional<int> eseguiSerie(const RigaDiComando& riga, int argc, char** argv);
 
 }  // namespace tarsola

@@ -1,8 +1,8 @@
 // The teacher's dialog for a class set, driven as a teacher would: its texts in the
 // desktop's language, a choice of language, level and number, and the set saved as a PDF.
 #include "cups_fermo.h"
+#include "dialogo_serie.h"
 #include "lingua_desktop.h"
-#include "serie_qt.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,0 +1,179 @@
+#include "dialogo_serie.h"
+
+#include "conversioni_qt.h"
+#include "lingua_desktop.h"
+#include "pagina_pdf.h"
+#include "salva_pdf.h"
+#include "serie_qt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+#include <cstdint>
+#include <limits>
+
+namespace tarsola {
+
+namespace {
+
+const TestiLingua& testiDi(IdLingua l) { return lingua(l).testi; }
+
+}  // namespace
+
+DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(testiDi(l)), testi_(messaggi_.serie) {
+    setObjectName(QStringLiteral("serie"));
+    setWindowTitle(qtesto(testi_.finestra));
+    auto* modulo = new QFormLayout(this);
+    lingua_ = new QComboBox(this);
+    lingua_->setObjectName(QStringLiteral("lingua"));
+    for (const Lingua& voce : lingue) lingua_->addItem(qtesto(std::u16string(voce.testi.serie.nomeLingua)));
+    lingua_->setCurrentIndex(static_cast<int>(l));
+    // The levels: one, or from one to a higher one for a mixed class.
+    livello_ = new QComboBox(this);
+    livello_->setObjectName(QStringLiteral("livello"));
+    finoA_ = new QComboBox(this);
+    finoA_->setObjectName(QStringLiteral("finoA"));
+    for (int v = livelloMinimo; v <= livelloMassimo; v += 2) {
+        livello_->addItem(QString::number(v), v);
+        finoA_->addItem(QString::number(v), v);
+    }
+    // The level of a set asked for with none, as on the command line.
+    const int solito = livello_->findData(RichiestaSerie{}.livelli.front());
+    livello_->setCurrentIndex(solito);
+    finoA_->setCurrentIndex(solito);
+    connect(livello_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (finoA_->currentIndex() < i) finoA_->setCurrentIndex(i);
+    });
+    connect(finoA_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (livello_->currentIndex() > i) livello_->setCurrentIndex(i);
+    });
+    auto* livelli = new QHBoxLayout;
+    livelli->addWidget(livello_);
+    auto* tra = new QLabel(qtesto(std::u16string(testi_.finoA)), this);
+    tra->setBuddy(finoA_);
+    livelli->addWidget(tra);
+    livelli->addWidget(finoA_);
+    quante_ = new QSpinBox(this);
+    quante_->setObjectName(QStringLiteral("quante"));
+    quante_->setRange(1, serieMassima);
+    quante_->setValue(25);
+    carta_ = new QComboBox(this);
+    carta_->setObjectName(QStringLiteral("carta"));
+    carta_->addItem(QStringLiteral("A4"));
+    carta_->addItem(QStringLiteral("Letter"));
+    carta_->setCurrentIndex(cartaLetterDelLuogo() ? 1 : 0);
+    // Drawn once: a retry, or a second try after a failure, makes the same set.
+    seme_ = new QLineEdit(QString::number(semeNuovo()), this);
+    seme_->setObjectName(QStringLiteral("seme"));
+    // Any whole number a seed can be, as on the command line; what is not one is said at Print.
+    const int cifre = std::numeric_limits<std::int64_t>::digits10 + 1;
+    seme_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,%1}").arg(cifre)), seme_));
+    foglio_ = new QSpinBox(this);
+    foglio_->setObjectName(QStringLiteral("foglio"));
+    foglio_->setRange(0, quante_->value());
+    foglio_->setSpecialValueText(qtesto(std::u16string(testi_.tutte)));
+    connect(quante_, &QSpinBox::valueChanged, foglio_, [this](int n) { foglio_->setMaximum(n); });
+    modulo->addRow(qtesto(testi_.lingua), lingua_);
+    modulo->addRow(qtesto(testi_.livello), livelli);
+    modulo->addRow(qtesto(testi_.quante), quante_);
+    modulo->addRow(qtesto(testi_.carta), carta_);
+    modulo->addRow(qtesto(testi_.seme), seme_);
+    modulo->addRow(qtesto(testi_.foglio), foglio_);
+    lavoro_ = new QLabel(qtesto(std::u16string(testi_.inCorso)), this);
+    lavoro_->setObjectName(QStringLiteral("inCorso"));
+    lavoro_->setVisible(false);
+    modulo->addRow(lavoro_);
+    auto* pulsanti = new QDialogButtonBox(this);
+    pulsanti->addButton(qtesto(testi_.annulla), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("annulla"));
+    stampa_ = pulsanti->addButton(qtesto(testi_.stampa), QDialogButtonBox::AcceptRole);
+    stampa_->setObjectName(QStringLiteral("stampa"));
+    salva_ = pulsanti->addButton(qtesto(testi_.salva), QDialogButtonBox::ActionRole);
+    salva_->setObjectName(QStringLiteral("salva"));
+    modulo->addRow(pulsanti);
+    connect(pulsanti, &QDialogButtonBox::rejected, this, [this] {
+        if (!occupato_) reject();
+    });
+    connect(stampa_, &QPushButton::clicked, this, [this] { fai(QString()); });
+    connect(salva_, &QPushButton::clicked, this, [this] {
+        if (occupato_) return;
+        const QString file = scegliFile ? scegliFile() : QString();
+        if (!file.isEmpty()) fai(file);
+    });
+    scegliFile = [this] {
+        return QFileDialog::getSaveFileName(
+            this, qtesto(testi_.salva),
+            QDir(cartellaCasa()).filePath(qtesto(std::u16string(testi_.file)) + QStringLiteral(".pdf")),
+            QStringLiteral("PDF (*.pdf)"));
+    };
+    riferisci = [this](const QString& testo, Tono tono) {
+        switch (tono) {
+            case TonoSerie::Bene: QMessageBox::information(this, windowTitle(), testo); break;
+            case TonoSerie::Avviso: QMessageBox::warning(this, windowTitle(), testo); break;
+            case TonoSerie::Errore: QMessageBox::critical(this, windowTitle(), testo); break;
+        }
+    };
+}
+
+void DialogoSerie::lavora(bool si) {
+    occupato_ = si;
+    stampa_->setEnabled(!si);
+    salva_->setEnabled(!si);
+    lavoro_->setVisible(si);
+    if (si) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+void DialogoSerie::fai(const QString& file) {
+    if (occupato_) return;  // one set a click: a second click while it goes out is not a second set
+    // An emptied seed is no seed: it is asked for, not taken as 0.
+    bool semeLetto = false;
+    const std::int64_t seme = seme_->text().toLongLong(&semeLetto);
+    if (!semeLetto) {
+        riferisci(qtesto(testi_.semeSbagliato), TonoSerie::Errore);
+        seme_->setFocus();
+        return;
+    }
+    lavora(true);
+    // The sign of work is drawn before the set is made.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    SerieDaFare fare;
+    fare.richiesta.lingua = static_cast<IdLingua>(lingua_->currentIndex());
+    fare.richiesta.livelli.clear();
+    for (int v = livello_->currentData().toInt(); v <= finoA_->currentData().toInt(); v += 2)
+        fare.richiesta.livelli.push_back(v);
+    fare.richiesta.quante = quante_->value();
+    fare.seme = seme;
+    if (foglio_->value() > 0) fare.solo = foglio_->value();
+    const Disegno disegno = fare.disegno();
+    Riferito r = file.isEmpty()
+                     ? stampaSerie(disegno, fare.titolo(messaggi_), messaggi_)
+                     : salvaSerie(disegno, file, carta_->currentIndex() == 1 ? paginaLetter() : paginaA4(), messaggi_);
+    lavora(false);
+    // The teacher is told before the dialog closes, also that the set went to the printer.
+    if (r.riga.isEmpty()) r.riga = qtesto(testi_.esiti.inviate);
+    riferisci(r.riga, r.tono);
+    if (r.tono != TonoSerie::Errore) accept();
+}
+
+int eseguiDialogoSerie() {
+    traduciToolkit(linguaDelDesktop());  // the file dialog and the message boxes speak it too
+    DialogoSerie d(linguaDelDesktop());
+    d.show();
+    d.exec();
+    return 0;  // done or cancelled, the teacher has the answer on screen
+}
+
+}  // namespace tarsola
