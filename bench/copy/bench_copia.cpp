@@ -24,8 +24,9 @@ struct InCopia {
         p.schermo.click(f.Option7);
         p.schermo.click(f.avanzamento);
         std::u16string lungo;
-        void (Form1::*const procedure[])() = {&Form1::siItaliano, &Form1::siFrancese, &Form1::siInglese,
-                                              &Form1::SiSpagnolo};
+        // Each language's texts, loaded as its menu command loads them.
+        void (Form1::*const procedure[])() = {&Form1::italianosi_Click, &Form1::francesesi_Click,
+                                              &Form1::inglesesi_Click, &Form1::spagnolosi_Click};
         for (std::size_t j = 0; j < lingue.size(); ++j) {
             const Lingua& l = lingue[j];
             for (std::size_t i = 0; i + 2 < l.parole.size(); i += 3) {

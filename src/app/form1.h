@@ -156,15 +156,10 @@ public:
     void inizio_Click();
     void ZERO_Click();
 
-    // Loading a language's texts and word list, drawing a topic (src/app/lingua.cpp; the
-    // tables themselves are in src/languages).
-    void siItaliano();
-    void siFrancese();
-    void siInglese();
-    void SiSpagnolo();
+    // The captions in the language loaded, drawing a topic (src/app/lingua.cpp). A language's
+    // texts and word list are loaded from the table of languages in src/languages, by the
+    // language buttons and menu commands (src/app/navigazione.cpp).
     void ScriviCaption();
-    void paroleItaliano();
-    void paroleFrancese();
     void scelgoargomento();
 
     // Starting a problem (src/exercise/problema.cpp).
@@ -200,8 +195,9 @@ public:
     void erroreParola();
     void storia2_KeyPress(std::int16_t KeyAscii);
 
-    // The worksheet (src/print/scheda.cpp). A page whose end came later (the desktop sends
-    // it off the window's thread) is told through stampaConclusa.
+    // Print (src/print/pulsante_stampa.cpp; the page itself is drawn in src/print/scheda.cpp).
+    // A page whose end came later (the desktop sends it off the window's thread) is told
+    // through stampaConclusa.
     void stampa_Click();
     void stampaConclusa(const EsitoStampa& fine);
     // What Print would put on the page now, if Print is there to be clicked.

@@ -63,22 +63,11 @@ void Form1::nominaControlli(const NomiAccessibili& nomi) {
     nominaFigura(Picture2);
 }
 
-// The written behaviour names the eight language procedures below. The language buttons
-// and menu commands reach the same loading through the table of languages (caricaLingua,
-// caricaParole); the tests call these by name.
 IdLingua Form1::linguaInterfaccia() const {
     for (std::size_t i = 0; i < lingue.size(); ++i)
         if (&lingue[i].nomi == nomi_) return static_cast<IdLingua>(i);
     return IdLingua::Italiano;
 }
-
-void Form1::siItaliano() { caricaLingua(lingua(IdLingua::Italiano)); }
-void Form1::siFrancese() { caricaLingua(lingua(IdLingua::Francese)); }
-void Form1::siInglese() { caricaLingua(lingua(IdLingua::Inglese)); }
-void Form1::SiSpagnolo() { caricaLingua(lingua(IdLingua::Spagnolo)); }
-
-void Form1::paroleItaliano() { caricaParole(lingua(IdLingua::Italiano)); }
-void Form1::paroleFrancese() { caricaParole(lingua(IdLingua::Francese)); }
 
 void Form1::scelgoargomento() {
     casuale_.risemina();

@@ -45,12 +45,6 @@ Finestra& Schermo::crea(const LayoutFinestra& layout) {
     return *finestre_.back();
 }
 
-Finestra* Schermo::trovaFinestra(std::string_view nome) const {
-    for (const auto& f : finestre_)
-        if (f->nome() == nome) return f.get();
-    return nullptr;
-}
-
 std::string Schermo::nomeCompleto(const Controllo& c) const {
     return &c.finestra() == finestre_.front().get() ? c.nome : c.finestra().nome() + "." + c.nome;
 }

@@ -107,7 +107,6 @@ public:
     // close ends the program.
     const std::vector<std::unique_ptr<Finestra>>& finestre() const { return finestre_; }
     Finestra& principale() const { return *finestre_.front(); }
-    Finestra* trovaFinestra(std::string_view nome) const;
     int larghezzaSchermo() const { return larghezzaSchermo_; }
     int altezzaSchermo() const { return altezzaSchermo_; }
 
@@ -161,7 +160,6 @@ public:
     Controllo* focus() const { return attiva_ ? attiva_->focus : nullptr; }
     bool suSchermo(const Controllo& c) const;
     bool puoPrendereFocus(const Controllo& c) const;
-    bool inGestore() const { return profondita_ > 0; }
 
 private:
     friend class Controllo;

@@ -12,7 +12,7 @@ namespace {
 
 TEST(Argomento, OnlyEveryThirdIndexFrom3To21WithEqualChances) {
     ProgrammaProva t;
-    t.f.paroleItaliano();
+    t.p.schermo.click(t.f.COMitaliano);
     std::map<int, int> conti;
     const int prove = 14000;
     for (int i = 0; i < prove; ++i) {
@@ -30,7 +30,7 @@ TEST(Argomento, OnlyEveryThirdIndexFrom3To21WithEqualChances) {
 
 TEST(Argomento, FrenchJuiceTopicComesUpTwiceAsOften) {
     ProgrammaProva t;
-    t.f.paroleFrancese();
+    t.p.schermo.click(t.f.COMFRANCESE);
     int jus = 0, bonbons = 0;
     for (int i = 0; i < 14000; ++i) {
         t.f.scelgoargomento();
