@@ -1,5 +1,6 @@
 #include "riga_di_comando.h"
 
+#include "carta.h"
 #include "conversioni_qt.h"
 #include "lingua_desktop.h"
 #include "serie_qt.h"
@@ -115,7 +116,7 @@ const Opzione opzioniProgramma[9] = {
      "Make N worksheets for a class, each with a different problem, and a page with the answers, with no window: "
      "printed, or saved with --output.",
      true},
-    {"language", "it|fr|en|es",
+    {"language", "%lingue",
      "The worksheets' language: it, fr, en or es (the desktop's when not given, English when it is none of these).",
      true},
     {"level", "level",
@@ -126,7 +127,7 @@ const Opzione opzioniProgramma[9] = {
      "Save the worksheets in this PDF file instead of printing them (a pipe or a device such as /dev/stdout takes "
      "the bytes as they come).",
      true},
-    {"paper", "a4|letter", "The saved PDF's paper: a4 or letter (the locale's paper when not given).", true},
+    {"paper", "%carte", "The saved PDF's paper: a4 or letter (the locale's paper when not given).", true},
     {"seed", "S",
      "Draw the worksheets' problems from this whole number, so that the same seed makes the same set (the set's "
      "seed is printed on its answer page).",
@@ -134,6 +135,17 @@ const Opzione opzioniProgramma[9] = {
     {"sheet", "K", "With the set's --seed: make only sheet K of that set again.", true},
     {"worksheets-dialog", nullptr, "Open the teacher's dialog for a class set of worksheets.", false},
 };
+
+QString valoreDi(const Opzione& o) {
+    if (!o.valore) return {};
+    QStringList nomi;
+    if (std::string_view(o.valore) == "%lingue")
+        for (const Lingua& l : lingue) nomi << QString::fromLatin1(l.codice);
+    else if (std::string_view(o.valore) == "%carte")
+        for (const Carta& c : carte) nomi << QString::fromLatin1(c.nome);
+    else return QString::fromLatin1(o.valore);
+    return nomi.join(u'|');
+}
 
 RigaDiComando::RigaDiComando() {
     parser_.setApplicationDescription(
@@ -146,8 +158,7 @@ RigaDiComando::RigaDiComando() {
     parser_.addVersionOption();
     for (const Opzione& o : opzioniProgramma)
         parser_.addOption(QCommandLineOption(QString::fromLatin1(o.nome),
-                                             QCoreApplication::translate("tarsola", o.aiuto),
-                                             o.valore ? QString::fromLatin1(o.valore) : QString()));
+                                             QCoreApplication::translate("tarsola", o.aiuto), valoreDi(o)));
     for (const char* nome : opzioniQtConValore) {
         QCommandLineOption o(QString::fromLatin1(nome), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);

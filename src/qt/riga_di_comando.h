@@ -9,8 +9,9 @@
 
 namespace tarsola {
 
-// One option of the program's own: its name, the name of its value (none for a switch),
-// its help, and whether it asks for a class set (those go with --worksheets).
+// One option of the program's own: its name, the name of its value (none for a switch;
+// "%lingue" and "%carte" stand for the languages' and the papers' names, as valoreDi writes
+// them), its help, and whether it asks for a class set (those go with --worksheets).
 struct Opzione {
     const char* nome;
     const char* valore;
@@ -38,6 +39,10 @@ public:
 private:
     QCommandLineParser parser_;
 };
+
+// An option's value as the help and the usage line name it: the languages' codes or the
+// papers' names where the table says so, "it|fr|en|es" and "a4|letter".
+QString valoreDi(const Opzione& o);
 
 // The application's name and version, for --version and the window system.
 void impostaIdentita();

@@ -51,10 +51,16 @@ std::vector<int> leggiLivelli(const QString& testo) {
 // One line on standard error and status 2, in the desktop's language: a set that cannot be
 // asked for so.
 int rifiuta(const char* programma, const QString& perche) {
+    const auto valore = [](std::string_view nome) {
+        for (const Opzione& o : opzioniProgramma)
+            if (nome == o.nome) return valoreDi(o);
+        return QString();
+    };
     std::fprintf(stderr,
-                 "%s: %s\n%s %s --worksheets N [--language it|fr|en|es] [--level L|L1,L2|L1-L2] "
-                 "[--output FILE.pdf [--paper a4|letter]] [--seed S [--sheet K]]\n",
-                 programma, qPrintable(perche), qPrintable(qtesto(messaggiRiga().uso)), programma);
+                 "%s: %s\n%s %s --worksheets N [--language %s] [--level L|L1,L2|L1-L2] "
+                 "[--output FILE.pdf [--paper %s]] [--seed S [--sheet K]]\n",
+                 programma, qPrintable(perche), qPrintable(qtesto(messaggiRiga().uso)), programma,
+                 qPrintable(valore("language")), qPrintable(valore("paper")));
     return 2;
 }
 
