@@ -71,6 +71,7 @@ export function riscala(v) {
   }
   aggiornaBanda(v);
   v.controlli.forEach((_, i) => v.mostra(i));
+  v.adattaDidascalie();
   v.mostraFocus();
 }
 

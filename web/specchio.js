@@ -52,6 +52,7 @@ export function aggiorna(v, annuncia) {
     if (d.active >= 0) v.schermo.append(v.cornici[d.active]);  // the active window in front
   }
   v.focus = d.focus;
+  adattaDidascalie(v);
   v.aggiornaBanda();
   mostraFocus(v);
   if (annunci.length) v.annunci.textContent = annunci.join(". ");
@@ -126,7 +127,7 @@ export function mostra(v, i) {
     b.textContent = lettere ? Array.from(s.text).join("\n") : s.text;  // tall and narrow: a letter a line
     b.classList.toggle("verticale", lettere);
     if (lettere || s.accessibleName === "") b.setAttribute("aria-label", s.accessibleName || s.text);
-    adattaDidascalia(b, lettere);
+    v.daAdattare.add(b);  // fitted with the others, once all are placed
   } else if (s.kind === "textbox") {
     v.caselle.mostraTesto(i);
   } else if (s.kind === "label") {
@@ -145,22 +146,33 @@ export function mostra(v, i) {
 
 // A caption too big for its button is drawn smaller, as on the desktop: by twentieths
 // until its letters fit the button, with some room above and below a single line. A
-// button that is not laid out is fitted when it is shown.
-/** @param {HTMLButtonElement} b @param {boolean} lettere */
-function adattaDidascalia(b, lettere) {
-  if (b.hidden || b.getClientRects().length === 0) return;
-  const dentro = b.getBoundingClientRect();
-  const bordo = b.clientLeft;
-  const largo = dentro.width - 2 * bordo, alto = dentro.height - 2 * bordo;
-  const stanza = lettere ? 0 : Math.max(2, Math.floor(dentro.height / 8));
-  const testo = document.createRange();
-  testo.selectNodeContents(b);
-  let px = parseFloat(b.style.fontSize);
-  for (let passi = 0; passi < 40 && px > 5; ++passi) {
-    const r = testo.getBoundingClientRect();
-    if (r.width <= largo + 0.5 && r.height <= alto + 0.5 && (lettere || px * 1.1 <= alto - 2 * stanza + 0.5)) break;
-    px *= 0.95;
-    b.style.fontSize = px + "px";
+// button that is not laid out is fitted when it is shown. The buttons shown since the last
+// fitting are measured together, once every control is placed: one layout for all of
+// them, and more only for a caption that has to shrink.
+/** @param {import("./vista.js").Vista} v */
+export function adattaDidascalie(v) {
+  const pulsanti = [...v.daAdattare].filter((b) => !b.hidden);
+  v.daAdattare.clear();
+  const misure = pulsanti.map((b) => {
+    if (b.getClientRects().length === 0) return null;
+    const lettere = b.classList.contains("verticale");
+    const dentro = b.getBoundingClientRect();
+    const bordo = b.clientLeft;
+    const testo = document.createRange();
+    testo.selectNodeContents(b);
+    return {b, lettere, testo, largo: dentro.width - 2 * bordo, alto: dentro.height - 2 * bordo,
+      stanza: lettere ? 0 : Math.max(2, Math.floor(dentro.height / 8)), r: testo.getBoundingClientRect()};
+  });
+  for (const m of misure) {
+    if (!m) continue;
+    const {b, lettere, testo, largo, alto, stanza} = m;
+    let px = parseFloat(b.style.fontSize), r = m.r;
+    for (let passi = 0; passi < 40 && px > 5; ++passi) {
+      if (r.width <= largo + 0.5 && r.height <= alto + 0.5 && (lettere || px * 1.1 <= alto - 2 * stanza + 0.5)) break;
+      px *= 0.95;
+      b.style.fontSize = px + "px";
+      r = testo.getBoundingClientRect();
+    }
   }
 }
 

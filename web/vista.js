@@ -20,7 +20,7 @@ import {costruisci} from "./costruzione.js";
 import {Ingresso} from "./ingresso.js";
 import {Orologi} from "./orologio.js";
 import {aggiornaBanda, misura, riscala, seguiLoSchermo} from "./scala.js";
-import {aggiorna, dimensionaPannello, mostra, mostraFocus} from "./specchio.js";
+import {adattaDidascalie, aggiorna, dimensionaPannello, mostra, mostraFocus} from "./specchio.js";
 import {areaStampabile, disegnaPagine, impostaCarta} from "./stampa.js";
 import {Tastiera} from "./tastiera.js";
 import {Veglia} from "./veglia.js";
@@ -43,6 +43,7 @@ export class Vista {
     /** @type {HTMLElement[]} */ this.cornici = [];    // each window's outer panel
     this.focus = -1;
     this.attiva = -1;
+    /** @type {Set<HTMLButtonElement>} */ this.daAdattare = new Set();  // buttons whose captions are to be fitted
     this.lingua = "";        // the interface's language, as the model last said it
     /** @type {LinguaPagina[]} */ this.lingue = [];  // the program's languages, and the page's words in each
     /** @type {import("./base.js").Carte} */ this.carte = {margin: 0, a4: [0, 0], letter: [0, 0]};  // the model's papers
@@ -85,10 +86,10 @@ export class Vista {
       caselle: this.caselle, tastiera: this.tastiera, attiva: () => this.attiva}));
     this.statiFinestre = this.finestre.map(() => ({caption: "", left: 0, top: 0, width: 0, height: 0, loaded: false, shown: false}));
     allargaBersagli(this.schermo, this.menuBar);
-    // The controls as they stand are in the structure; the changes add the windows and the
-    // focus, and everything is drawn once, at the scale that fits.
-    this.aggiorna(false);
+    // The controls as they stand are in the structure, and are drawn once, at the scale that
+    // fits; the changes then add the windows and the focus.
     this.riscala();
+    this.aggiorna(false);
     seguiLoSchermo(() => this.riscala());
     // The browser's own print command prints what Print would print now, or the screen.
     window.addEventListener("beforeprint", () => this.primaDiStampare());
@@ -108,6 +109,7 @@ export class Vista {
   /** @param {number} i */
   dimensionaPannello(i) { dimensionaPannello(this, i); }
   mostraFocus() { mostraFocus(this); }
+  adattaDidascalie() { adattaDidascalie(this); }
   riscala() { riscala(this); }
   aggiornaBanda() { aggiornaBanda(this); }
 

@@ -1006,7 +1006,7 @@ const casi = {
       await p.waitForSelector("body.pronto");
       verifica(await p.evaluate(() => !!navigator.serviceWorker.controller), "the first version runs from its cache");
       // The new version: one script changed, and the worker written again by the build's step.
-      fs.appendFileSync(path.join(cartella, "avvio.js"), "\nwindow.tarsolaNuovaVersione = true;\n");
+      fs.appendFileSync(path.join(cartella, "tarsola.js"), "\nwindow.tarsolaNuovaVersione = true;\n");
       const elenco = [...fs.readFileSync(path.join(cartella, "sw.js"), "utf8").matchAll(/"\.\/([^"]+)":/g)].map((m) => m[1]);
       execFileSync("cmake", [`-DSITO=${cartella}`, `-DMODELLO=${path.join(__dirname, "../../web/sw.js")}`,
         `-DFILE=${elenco.join(",")}`, "-P", path.join(__dirname, "../../web/versione.cmake")]);
@@ -1045,7 +1045,7 @@ const casi = {
       const sha = (f) => require("crypto").createHash("sha256").update(fs.readFileSync(path.join(cartella, f))).digest("hex");
       const diversi = Object.entries(tenuti.file).filter(([n, h]) => h !== sha(n === "/" ? "index.html" : n.slice(1))).map(([n]) => n);
       uguale(diversi, [], "files in the cache that are not the new version's");
-      verifica("/avvio.js" in tenuti.file && Object.keys(tenuti.file).length >= 15, "the cache holds the site: " + Object.keys(tenuti.file));
+      verifica("/tarsola.js" in tenuti.file && Object.keys(tenuti.file).length >= 15, "the cache holds the site: " + Object.keys(tenuti.file));
       await p.close();
     } finally {
       server.close();

@@ -1,0 +1,10 @@
+# Writes A: the files of DA (comma-separated) one after the other, each ending its line.
+if(NOT A OR NOT DA)
+  message(FATAL_ERROR "unisci.cmake needs A and DA")
+endif()
+string(REPLACE "," ";" parti "${DA}")
+file(WRITE ${A} "")
+foreach(p ${parti})
+  file(READ ${p} testo)
+  file(APPEND ${A} "${testo}\n")
+endforeach()
