@@ -6,8 +6,8 @@
 // (the model's input operations) and coda.js (the actions one after the other, and the
 // message box's pause) to the model, from tastiera.js (the keys and the menu bar),
 // caselle.js (typing in the text boxes) and the controls' own clicks. What the model makes
-// of it comes back the other way, through specchio.js (the mirror), after each action and
-// tick. costruzione.js builds the controls, once; scala.js fits the design to the screen;
+// of it comes back the other way, through cambiamenti.js (what changed, shown in the
+// page), after each action and tick. costruzione.js builds the controls, once; scala.js fits the design to the screen;
 // orologio.js ticks the timers; stampa.js draws the printed page; avvio.js starts the
 // program and the view (the only entry from the page); base.js holds the types and
 // elements they share. vista.js (here) holds the model's state as the page mirrors it.
@@ -20,7 +20,7 @@ import {costruisci} from "./costruzione.js";
 import {Ingresso} from "./ingresso.js";
 import {Orologi} from "./orologio.js";
 import {aggiornaBanda, misura, riscala, seguiLoSchermo} from "./scala.js";
-import {adattaDidascalie, aggiorna, dimensionaPannello, mostra, mostraFocus} from "./specchio.js";
+import {adattaDidascalie, aggiorna, dimensionaPannello, mostra, mostraFocus} from "./cambiamenti.js";
 import {areaStampabile, disegnaPagine, impostaCarta} from "./stampa.js";
 import {Tastiera} from "./tastiera.js";
 import {Veglia} from "./veglia.js";

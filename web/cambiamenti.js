@@ -1,4 +1,4 @@
-// The mirror: what changed in the model, shown in the page. Each control's element takes its
+// What changed in the model, shown in the page. Each control's element takes its
 // state (place, size, text, enabled, selected, drawing), each window's panel its caption,
 // place and visibility, and the focus frame follows the model's focus. A changed text is
 // given to a screen reader.
