@@ -1,9 +1,13 @@
 // The page's start: the program compiled to WebAssembly, with what it asks of the page (the
 // message box, the printed page, the text measures), then the view over it, and the
-// offline cache. The program is started first and the view's modules are fetched
-// meanwhile: this module imports little, so that it runs as soon as the page is read.
+// offline cache. The build joins the view's modules, after the program's glue, into the
+// page's one script.
 // @ts-check
 import {elemento, linguaDelBrowser} from "./base.js";
+import {altezzaRiga, larghezzaTesto} from "./misure.js";
+import {gancioDiProva} from "./prova.js";
+import {stampa} from "./stampa.js";
+import {Vista} from "./vista.js";
 
 /** @typedef {import("./base.js").Modulo} Modulo */
 
@@ -22,25 +26,17 @@ function messaggio(testo, prima) {
 
 async function principale() {
   performance.mark("tarsola-script");
-  const moduli = Promise.all([import("./vista.js"), import("./misure.js"), import("./stampa.js"), import("./prova.js")]);
-  /** @type {import("./vista.js").Vista|null} */ let vista = null;
-  // What the program asks of the page, once the view's modules are there: the program
-  // measures no text and prints nothing before the view starts it.
-  /** @type {typeof import("./misure.js")|null} */ let misure = null;
-  /** @type {typeof import("./stampa.js")|null} */ let pagine = null;
+  /** @type {Vista|null} */ let vista = null;
   const opzioni = {
     tarsolaMessaggio: (/** @type {string} */ t) => {
       if (vista) vista.ingresso.coda.sospendi();  // the handling waits for OK
       return messaggio(t, () => vista && vista.aggiorna(true));
     },
-    tarsolaLarghezzaTesto: (/** @type {string} */ t, /** @type {number} */ p) => misure ? misure.larghezzaTesto(t, p) : 0,
-    tarsolaAltezzaRiga: (/** @type {number} */ p) => misure ? misure.altezzaRiga(p) : 0,
-    tarsolaStampa: (/** @type {string} */ json) => vista && pagine && pagine.stampa(json, vista.carte),
+    tarsolaLarghezzaTesto: larghezzaTesto,
+    tarsolaAltezzaRiga: altezzaRiga,
+    tarsolaStampa: (/** @type {string} */ json) => vista && stampa(json, vista.carte),
   };
-  const avviato = /** @type {Promise<Modulo>} */ (/** @type {any} */ (window).TarsolaModulo(opzioni));
-  const [[{Vista}, misureCaricate, stampaCaricata, {gancioDiProva}], m] = await Promise.all([moduli, avviato]);
-  misure = misureCaricate;
-  pagine = stampaCaricata;
+  const m = /** @type {Modulo} */ (await /** @type {any} */ (window).TarsolaModulo(opzioni));
   performance.mark("tarsola-modulo");
   vista = new Vista(m);
   vista.avvia();

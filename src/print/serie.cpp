@@ -2,6 +2,7 @@
 
 #include "numeri.h"
 #include "programma.h"
+#include "testo.h"
 
 #include <set>
 #include <stdexcept>
@@ -72,9 +73,8 @@ std::u16string dataSerie(IdLingua lingua, int anno, int mese, int giorno) {
 std::function<void(Stampante&)> disegnoSerie(const RichiestaSerie& richiesta, std::int64_t seme, Giorno giorno,
                                              std::optional<int> solo) {
     CasualeConSeme casuale(static_cast<std::uint64_t>(seme));
-    const std::string cifre = std::to_string(seme);
     const IntestazioneSerie intestazione{dataSerie(richiesta.lingua, giorno.anno, giorno.mese, giorno.giorno),
-                                         std::u16string(cifre.begin(), cifre.end())};
+                                         utf16(std::to_string(seme))};
     const MessaggiSerie& testi = lingua(richiesta.lingua).testi.serie;
     return [fogli = preparaSerie(richiesta, casuale), &testi, intestazione, solo](Stampante& s) {
         disegnaSerie(s, fogli, testi, intestazione, solo);

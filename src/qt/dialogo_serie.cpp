@@ -26,13 +26,7 @@
 
 namespace tarsola {
 
-namespace {
-
-const TestiLingua& testiDi(IdLingua l) { return lingua(l).testi; }
-
-}  // namespace
-
-DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(testiDi(l)), testi_(messaggi_.serie) {
+DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(lingua(l).testi), testi_(messaggi_.serie) {
     setObjectName(QStringLiteral("serie"));
     setWindowTitle(qtesto(testi_.finestra));
     auto* modulo = new QFormLayout(this);

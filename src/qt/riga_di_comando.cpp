@@ -107,7 +107,9 @@ void impostaIdentita() {
     QCoreApplication::setApplicationVersion(QStringLiteral(TARSOLA_VERSIONE));
 }
 
-const Opzione opzioniProgramma[9] = {
+namespace {
+
+const Opzione tabellaOpzioni[] = {
     {"original-size", nullptr,
      "Draw the window's contents at their original size (15 twips a pixel) instead of as large as the screen "
      "allows.",
@@ -136,7 +138,11 @@ const Opzione opzioniProgramma[9] = {
     {"worksheets-dialog", nullptr, "Open the teacher's dialog for a class set of worksheets.", false},
 };
 
-QString valoreDi(const Opzione& o) {
+}  // namespace
+
+const std::span<const Opzione> opzioniProgramma(tabellaOpzioni);
+
+QString nomeValore(const Opzione& o) {
     if (!o.valore) return {};
     QStringList nomi;
     if (std::string_view(o.valore) == "%lingue")
@@ -158,7 +164,7 @@ RigaDiComando::RigaDiComando() {
     parser_.addVersionOption();
     for (const Opzione& o : opzioniProgramma)
         parser_.addOption(QCommandLineOption(QString::fromLatin1(o.nome),
-                                             QCoreApplication::translate("tarsola", o.aiuto), valoreDi(o)));
+                                             QCoreApplication::translate("tarsola", o.aiuto), nomeValore(o)));
     for (const char* nome : opzioniQtConValore) {
         QCommandLineOption o(QString::fromLatin1(nome), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);

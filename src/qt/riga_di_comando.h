@@ -6,11 +6,12 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 namespace tarsola {
 
 // One option of the program's own: its name, the name of its value (none for a switch;
-// "%lingue" and "%carte" stand for the languages' and the papers' names, as valoreDi writes
+// "%lingue" and "%carte" stand for the languages' and the papers' names, as nomeValore writes
 // them), its help, and whether it asks for a class set (those go with --worksheets).
 struct Opzione {
     const char* nome;
@@ -21,7 +22,7 @@ struct Opzione {
 
 // Every option the program understands, in the order --help lists them after --help and
 // --version. The help texts are translated in the "tarsola" context.
-extern const Opzione opzioniProgramma[9];
+extern const std::span<const Opzione> opzioniProgramma;
 
 // The command line, read once before anything else: what the window, the dialog and the
 // class set read of it. Qt's own options are taken as well, and left to Qt.
@@ -42,7 +43,7 @@ private:
 
 // An option's value as the help and the usage line name it: the languages' codes or the
 // papers' names where the table says so, "it|fr|en|es" and "a4|letter".
-QString valoreDi(const Opzione& o);
+QString nomeValore(const Opzione& o);
 
 // The application's name and version, for --version and the window system.
 void impostaIdentita();

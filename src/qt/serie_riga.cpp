@@ -1,5 +1,6 @@
 // The class set from the command line: --worksheets and the options that go with it, read
 // from the command line as the program read it, and the set made with no display.
+#include "carta.h"
 #include "conversioni_qt.h"
 #include "lingua_desktop.h"
 #include "pagina_pdf.h"
@@ -20,8 +21,6 @@
 namespace tarsola {
 
 namespace {
-
-const TestiLingua& testiDi(IdLingua l) { return lingua(l).testi; }
 
 // "10", "6,10" or "6-10": the levels, each at most once, from the lowest; empty when not so.
 std::vector<int> leggiLivelli(const QString& testo) {
@@ -53,7 +52,7 @@ std::vector<int> leggiLivelli(const QString& testo) {
 int rifiuta(const char* programma, const QString& perche) {
     const auto valore = [](std::string_view nome) {
         for (const Opzione& o : opzioniProgramma)
-            if (nome == o.nome) return valoreDi(o);
+            if (nome == o.nome) return nomeValore(o);
         return QString();
     };
     std::fprintf(stderr,
@@ -82,77 +81,75 @@ bool scrivibile(const QString& file) {
 std::optional<int> eseguiSerie(const RigaDiComando& riga, int argc, char** argv) {
     const char* programma = argc > 0 ? argv[0] : "tarsola";
     const MessaggiRiga& m = messaggiRiga();
-    const auto dato = [&](const char* nome) { return riga.dato(nome); };
-    const auto valoreDi = [&](const char* nome) { return riga.valore(nome); };
     std::vector<const char*> conValore;  // the class set's options
     for (const Opzione& o : opzioniProgramma)
         if (o.diSerie) conValore.push_back(o.nome);
-    const bool serie = dato("worksheets");
+    const bool serie = riga.dato("worksheets");
     for (const char* nome : conValore)
-        if (dato(nome) && !serie) return rifiuta(programma, qtesto(m.conSerie).arg(QString::fromLatin1(nome)));
+        if (riga.dato(nome) && !serie) return rifiuta(programma, qtesto(m.conSerie).arg(QString::fromLatin1(nome)));
     if (!serie) return std::nullopt;
-    if (dato("worksheets-dialog")) return rifiuta(programma, qtesto(m.serieODialogo));
+    if (riga.dato("worksheets-dialog")) return rifiuta(programma, qtesto(m.serieODialogo));
     for (const char* nome : conValore)
         if (riga.valori(nome).size() > 1) return rifiuta(programma, qtesto(m.ripetuta).arg(QString::fromLatin1(nome)));
     // A value that is an option was not meant as a value: "--output --seed 4" lacks the file.
     // Negative numbers stay values; a file whose name starts with "-" is written "./-name".
     for (const char* nome : conValore) {
-        const QString v = valoreDi(nome);
-        if (dato(nome) && (v.startsWith(QStringLiteral("--")) ||
-                           (std::string_view(nome) == "output" && v.startsWith(u'-') && v.size() > 1)))
+        const QString v = riga.valore(nome);
+        if (riga.dato(nome) && (v.startsWith(QStringLiteral("--")) ||
+                                (std::string_view(nome) == "output" && v.startsWith(u'-') && v.size() > 1)))
             return rifiuta(programma, qtesto(m.opzioneComeValore).arg(QString::fromLatin1(nome), v));
     }
 
     SerieDaFare fare;
     RichiestaSerie& r = fare.richiesta;
     bool ok = false;
-    r.quante = valoreDi("worksheets").toInt(&ok);
+    r.quante = riga.valore("worksheets").toInt(&ok);
     if (!ok || r.quante < 1 || r.quante > serieMassima)
-        return rifiuta(programma, qtesto(m.quante).arg(serieMassima).arg(valoreDi("worksheets")));
+        return rifiuta(programma, qtesto(m.quante).arg(serieMassima).arg(riga.valore("worksheets")));
     r.lingua = linguaDelDesktop();
-    if (dato("language")) {
-        const QString l = valoreDi("language");
+    if (riga.dato("language")) {
+        const QString l = riga.valore("language");
         const std::optional<IdLingua> scelta = linguaDiCodice(l);
         if (!scelta) return rifiuta(programma, qtesto(m.lingua).arg(l));
         r.lingua = *scelta;
     }
-    if (dato("level")) {
-        r.livelli = leggiLivelli(valoreDi("level"));
-        if (r.livelli.empty()) return rifiuta(programma, qtesto(m.livello).arg(valoreDi("level")));
+    if (riga.dato("level")) {
+        r.livelli = leggiLivelli(riga.valore("level"));
+        if (r.livelli.empty()) return rifiuta(programma, qtesto(m.livello).arg(riga.valore("level")));
     }
     fare.seme = semeNuovo();
-    if (dato("seed")) {
-        fare.seme = valoreDi("seed").toLongLong(&ok);
+    if (riga.dato("seed")) {
+        fare.seme = riga.valore("seed").toLongLong(&ok);
         if (!ok)
             return rifiuta(programma, qtesto(m.seme)
                                           .arg(std::numeric_limits<std::int64_t>::min())
                                           .arg(std::numeric_limits<std::int64_t>::max())
-                                          .arg(valoreDi("seed")));
+                                          .arg(riga.valore("seed")));
     }
-    if (dato("sheet")) {
-        if (!dato("seed")) return rifiuta(programma, qtesto(m.foglioSenzaSeme));
-        const int k = valoreDi("sheet").toInt(&ok);
+    if (riga.dato("sheet")) {
+        if (!riga.dato("seed")) return rifiuta(programma, qtesto(m.foglioSenzaSeme));
+        const int k = riga.valore("sheet").toInt(&ok);
         if (!ok || k < 1 || k > r.quante)
-            return rifiuta(programma, qtesto(m.foglio).arg(r.quante).arg(valoreDi("sheet")));
+            return rifiuta(programma, qtesto(m.foglio).arg(r.quante).arg(riga.valore("sheet")));
         fare.solo = k;
     }
-    const QString uscita = valoreDi("output");
-    if (dato("output") && (uscita.isEmpty() || !scrivibile(uscita)))
+    const QString uscita = riga.valore("output");
+    if (riga.dato("output") && (uscita.isEmpty() || !scrivibile(uscita)))
         return rifiuta(programma, qtesto(m.scrivere).arg(uscita));
     bool letter = cartaLetterDelLuogo();
-    if (dato("paper")) {
-        const QString c = valoreDi("paper").toLower();
-        if (c != QStringLiteral("a4") && c != QStringLiteral("letter"))
-            return rifiuta(programma, qtesto(m.carta).arg(valoreDi("paper")));
-        if (!dato("output")) return rifiuta(programma, qtesto(m.cartaSenzaUscita));
-        letter = c == QStringLiteral("letter");
+    if (riga.dato("paper")) {
+        const QString c = riga.valore("paper").toLower();
+        if (c != QLatin1String(cartaA4.nome) && c != QLatin1String(cartaLetter.nome))
+            return rifiuta(programma, qtesto(m.carta).arg(riga.valore("paper")));
+        if (!riga.dato("output")) return rifiuta(programma, qtesto(m.cartaSenzaUscita));
+        letter = c == QLatin1String(cartaLetter.nome);
     }
 
     // Fonts and the PDF need Qt's drawing, not a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argcQt = 1;
     QGuiApplication app(argcQt, argv);
-    const TestiLingua& messaggi = testiDi(linguaDelDesktop());  // the teacher's
+    const TestiLingua& messaggi = lingua(linguaDelDesktop()).testi;  // the teacher's
     const Disegno disegno = fare.disegno();
     if (!uscita.isEmpty()) {
         const Riferito salvata = salvaSerie(disegno, uscita, letter ? paginaLetter() : paginaA4(), messaggi);
