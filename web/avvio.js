@@ -45,6 +45,8 @@ async function principale() {
   elemento("ruota-testo").textContent = vista.lingue.find((l) => l.code === linguaBrowser)?.turn ?? "";
   elemento("ruota").lang = linguaBrowser;
   performance.mark("tarsola-vista");
+  const anticipo = /** @type {any} */ (window).tarsolaAnticipo;
+  if (Array.isArray(anticipo)) vista.prendiAnticipo(anticipo.splice(0));
   /** @type {any} */ (window).tarsolaProva = gancioDiProva(vista);
   document.body.classList.add("pronto");
   requestAnimationFrame(() => performance.mark("tarsola-pronto"));  // the first frame with the program

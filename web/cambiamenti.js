@@ -123,8 +123,8 @@ export function mostra(v, i) {
   else e.removeAttribute("aria-label");
   if (s.kind === "button") {
     const b = /** @type {HTMLButtonElement} */ (e);
-    const lettere = (s.width || 0) < (s.height || 0) && !s.text.includes(" ") && s.text.length > 1;
-    b.textContent = lettere ? Array.from(s.text).join("\n") : s.text;  // tall and narrow: a letter a line
+    const {testo, lettere} = didascalia(s);
+    b.textContent = testo;
     b.classList.toggle("verticale", lettere);
     if (lettere || s.accessibleName === "") b.setAttribute("aria-label", s.accessibleName || s.text);
     v.daAdattare.add(b);  // fitted with the others, once all are placed
@@ -142,6 +142,13 @@ export function mostra(v, i) {
   } else if (s.kind === "picture") {
     disegna(v, i);
   }
+}
+
+// A button's caption as the page shows it: on a tall and narrow button, a letter a line.
+/** @param {import("./base.js").Stato} s */
+export function didascalia(s) {
+  const lettere = (s.width || 0) < (s.height || 0) && !s.text.includes(" ") && s.text.length > 1;
+  return {testo: lettere ? Array.from(s.text).join("\n") : s.text, lettere};
 }
 
 // A caption too big for its button is drawn smaller, as on the desktop: by twentieths

@@ -142,9 +142,7 @@ function crea(p, c) {
   e.tabIndex = -1;  // Tab goes through the model
   if (c.background) e.style.background = c.background;
   if (c.foreground) e.style.color = c.foreground;
-  // Its text's colour: its own, else its window's (buttons and boxes keep the browser's).
-  const colore = c.foreground || (k === "button" || k === "textbox" ? null : p.finestre[c.window].foreground);
-  if (colore && contrasto(colore, sfondoDi(p, c)) < CONTRASTO_MINIMO) e.classList.add("poco-contrasto");
+  if (pocoContrasto(c, p.finestre, p.controlli)) e.classList.add("poco-contrasto");
   if (c.centred) e.style.textAlign = "center";
   if (k !== "textbox") {
     // What made the click, a mouse or a finger or a pen, is the model's to weigh.
@@ -162,13 +160,18 @@ function crea(p, c) {
   return e;
 }
 
-// The colour a control's text is seen on: its own background, else its frame's, else its
-// window's.
-/** @param {Progetto} p @param {Controllo} c @returns {string} */
-function sfondoDi(p, c) {
-  for (let k = /** @type {Controllo|null} */ (c); k; k = k.container !== null ? p.controlli[k.container] : null)
-    if (k.background) return k.background;
-  return p.finestre[c.window].background || "#c0c0c0";
+// Whether a control's text is hard to read on what is behind it. Its text's colour is its
+// own, else its window's (buttons and boxes keep the browser's); what is behind it, its own
+// background, else its frame's, else its window's.
+/** @param {Controllo} c @param {Finestra[]} finestre @param {Controllo[]} controlli */
+export function pocoContrasto(c, finestre, controlli) {
+  const k = c.state.kind;
+  const colore = c.foreground || (k === "button" || k === "textbox" ? null : finestre[c.window].foreground);
+  if (!colore) return false;
+  let sfondo = finestre[c.window].background || "#c0c0c0";
+  for (let a = /** @type {Controllo|null} */ (c); a; a = a.container !== null ? controlli[a.container] : null)
+    if (a.background) { sfondo = a.background; break; }
+  return contrasto(colore, sfondo) < CONTRASTO_MINIMO;
 }
 
 /** @param {HTMLElement} pannello @param {HTMLElement} maniglia */

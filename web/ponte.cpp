@@ -148,6 +148,9 @@ EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
     j.aggiungi("fit", std::move(adatta));
     j.aggiungi("languages", lingueDellaPagina());
     j.aggiungi("paper", carteDellaPagina());
+    // The main window's design, in twips: the page is scaled to fit it.
+    const Estensione e = estensione(layoutForm1);
+    j.aggiungi("design", Json::Array{Json(e.larghezza), Json(e.altezza)});
     return rispondi(j);
 }
 

@@ -18,7 +18,8 @@ export function areaStampabile(carte, carta) {
 // The paper the browser's print dialog is given, and its margins.
 /** @param {Carte} carte @param {"a4"|"letter"} carta */
 export function impostaCarta(carte, carta) {
-  const foglio = [...document.styleSheets].find((f) => (f.href || "").endsWith("stile.css"));
+  // The page's own style sheet: written into the main page, beside the class set's.
+  const foglio = [...document.styleSheets].find((f) => !f.href || f.href.endsWith("stile.css"));
   if (!foglio) return;
   if (regolaCarta >= 0) foglio.deleteRule(regolaCarta);
   regolaCarta = foglio.insertRule(`@page { size: ${carta}; margin: ${carte.margin}mm; }`, foglio.cssRules.length);

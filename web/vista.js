@@ -10,7 +10,9 @@
 // page), after each action and tick. costruzione.js builds the controls, once; scala.js fits the design to the screen;
 // orologio.js ticks the timers; stampa.js draws the printed page; avvio.js starts the
 // program and the view (the only entry from the page); base.js holds the types and
-// elements they share. vista.js (here) holds the model's state as the page mirrors it.
+// elements they share. vista.js (here) holds the model's state as the page mirrors it. The
+// page arrives with the program's first screen already drawn in it (primo_schermo.mjs);
+// the view takes its place, with what was given to it meanwhile (anticipo.js).
 // @ts-check
 import {elemento} from "./base.js";
 import {Banda} from "./banda.js";
@@ -82,6 +84,11 @@ export class Vista {
     this.adattamento = s.fit;
     this.lingue = s.languages;
     this.carte = s.paper;
+    // The first screen the page showed while the program was on its way makes room for the
+    // program's own, built in the same place before the next frame.
+    this.menuBar.replaceChildren();
+    this.schermo.replaceChildren();
+    document.body.classList.remove("guscio");
     Object.assign(this, costruisci({finestre: this.finestre, controlli: this.controlli, ingresso: this.ingresso,
       caselle: this.caselle, tastiera: this.tastiera, attiva: () => this.attiva}));
     this.statiFinestre = this.finestre.map(() => ({caption: "", left: 0, top: 0, width: 0, height: 0, loaded: false, shown: false}));
@@ -96,6 +103,22 @@ export class Vista {
     window.addEventListener("afterprint", () => document.body.classList.remove("stampa-schermo"));
     document.addEventListener("keydown", (e) => this.tastiera.tastoGiu(e), true);
     document.addEventListener("keyup", (e) => this.tastiera.tastoSu(e), true);
+  }
+
+  // What was given to the first screen before the program had arrived, taken now, in order:
+  // a tap or click on a control, by its name, and the keys.
+  /** @param {Array<{nome: string, tocco: boolean} | {tipo: string, tasto: KeyboardEventInit}>} dati */
+  prendiAnticipo(dati) {
+    for (const a of dati) {
+      if ("nome" in a) {
+        const c = this.controlli.find((k) => k.fullName === a.nome);
+        if (c) this.ingresso.click(c.id, a.tocco);
+      } else if (a.tipo === "keydown") {
+        this.tastiera.tastoGiu(new KeyboardEvent("keydown", a.tasto));
+      } else {
+        this.tastiera.tastoSu(new KeyboardEvent("keyup", a.tasto));
+      }
+    }
   }
 
   // Pixels from twips at the present scale.

@@ -15,10 +15,16 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profilo = fs.mkdtempSync(path.join(os.tmpdir(), "tarsola-bench-"));
   const browser = await puppeteer.launch({executablePath: "/usr/bin/chromium", userDataDir: profilo, args: ["--no-sandbox"]});
-  const pronto = async (p) => {
-    await p.waitForFunction(() => performance.getEntriesByName("tarsola-pronto").length > 0);
-    return p.evaluate(() => performance.getEntriesByName("tarsola-pronto")[0].startTime);
+  // The first frame showing the language buttons (the static page's, and the program's
+  // first screen, drawn into its page), and for the program, the first frame with the
+  // program itself started.
+  const segno = async (p, nome) => {
+    await p.waitForFunction((n) => performance.getEntriesByName(n).length > 0, {}, nome);
+    return p.evaluate((n) => performance.getEntriesByName(n)[0].startTime, nome);
   };
+  const pronto = (p) => segno(p, "tarsola-pronto");
+  const visto = async (p) => [await segno(p, "tarsola-primo-schermo"), await pronto(p), await segno(p, "first-contentful-paint")];
+  const dipinto = (p) => segno(p, "first-contentful-paint");
 
   // Beside it, a static page with four buttons and the same style sheet, and the same mark at
   // its first frame: what a page that does nothing takes on this machine now.
@@ -33,26 +39,35 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
 
   // Start-up: a fresh context each time (nothing cached), then reloads served by the offline
   // cache; the static page alike, first visit and reload, in turn with the program's.
-  const primo = [], dallaCache = [], staticoPrimo = [], staticoDopo = [];
+  const primo = [], dallaCache = [], primoAvviato = [], dallaCacheAvviato = [], staticoPrimo = [], staticoDopo = [];
+  const dipinti = {primo: [], dallaCache: [], staticoPrimo: [], staticoDopo: []};
   for (let i = 0; i < volte; ++i) {
     const ctx = await browser.createBrowserContext();
     const p = await ctx.newPage();
     await p.setViewport({width: 1920, height: 1080});
     await p.goto(url);
-    primo.push(await pronto(p));
+    let [mostrato, avviato, colori] = await visto(p);
+    primo.push(mostrato);
+    primoAvviato.push(avviato);
+    dipinti.primo.push(colori);
     await p.evaluate(() => navigator.serviceWorker.ready);
     await p.reload();
     await pronto(p);
     await p.reload();
-    dallaCache.push(await pronto(p));
+    [mostrato, avviato, colori] = await visto(p);
+    dallaCache.push(mostrato);
+    dallaCacheAvviato.push(avviato);
+    dipinti.dallaCache.push(colori);
     await ctx.close();
     const ctxStatico = await browser.createBrowserContext();
     const s = await ctxStatico.newPage();
     await s.setViewport({width: 1920, height: 1080});
     await s.goto(urlStatico);
     staticoPrimo.push(await pronto(s));
+    dipinti.staticoPrimo.push(await dipinto(s));
     await s.reload();
     staticoDopo.push(await pronto(s));
+    dipinti.staticoDopo.push(await dipinto(s));
     await ctxStatico.close();
   }
   serverStatico.close();
@@ -100,10 +115,16 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
   const nodi = metrics.find((m) => m.name === "Nodes").value;
 
   console.log(`navigation to the language buttons shown, median of ${volte} (ms):`);
-  const riga = (nome, v, s) => console.log(`  ${nome.padEnd(20)} ${mediana(v).toFixed(0).padStart(4)}   static page ${mediana(s).toFixed(0).padStart(4)}   ` +
+  const riga = (nome, v, s) => console.log(`  ${nome.padEnd(34)} ${mediana(v).toFixed(0).padStart(4)}   static page ${mediana(s).toFixed(0).padStart(4)}   ` +
     `ratio ${(mediana(v) / mediana(s)).toFixed(2)}   (all: ${v.map((x) => x.toFixed(0)).join(" ")})`);
   riga("first visit:", primo, staticoPrimo);
   riga("from offline cache:", dallaCache, staticoDopo);
+  console.log("navigation to the browser's first paint with text (first-contentful-paint), the same pages (ms):");
+  riga("first visit:", dipinti.primo, dipinti.staticoPrimo);
+  riga("from offline cache:", dipinti.dallaCache, dipinti.staticoDopo);
+  console.log("navigation to the program started and taking over the buttons (ms):");
+  riga("first visit:", primoAvviato, staticoPrimo);
+  riga("from offline cache:", dallaCacheAvviato, staticoDopo);
   const ordinati = [...ritardi].sort((x, y) => x - y);
   console.log(`a key in the copy box to the frame showing it, ${ritardi.length} keys (ms):`);
   console.log(`  median ${mediana(ritardi).toFixed(1)}, 95th percentile ${ordinati[Math.floor(ordinati.length * 0.95)].toFixed(1)}, longest ${ordinati[ordinati.length - 1].toFixed(1)}`);

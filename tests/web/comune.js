@@ -20,11 +20,18 @@ function uguale(visto, atteso, cosa) {
 
 // Serves the folder; resolves to the server, its address in server.address(). With date,
 // it says each file's date and answers a conditional request as a plain static server
-// does (Python's, for one), which lets browsers keep the files in their HTTP cache.
-function servi(sito, {date = false} = {}) {
+// does (Python's, for one), which lets browsers keep the files in their HTTP cache. With
+// trattieni, the files whose names end so are held on their way until server.lascia().
+function servi(sito, {date = false, trattieni = null} = {}) {
   const radice = path.resolve(sito);
+  const tenuti = [];
   const s = http.createServer((rq, rs) => {
     const nome = decodeURIComponent(new URL(rq.url, "http://x").pathname);
+    if (trattieni && nome.endsWith(trattieni)) { tenuti.push(() => rispondi(nome, rq, rs)); return; }
+    rispondi(nome, rq, rs);
+  });
+  s.lascia = () => { trattieni = null; for (const f of tenuti.splice(0)) f(); };
+  const rispondi = (nome, rq, rs) => {
     const file = path.join(radice, nome.endsWith("/") ? nome + "index.html" : nome);
     if (!file.startsWith(radice) || !fs.existsSync(file)) { rs.writeHead(404); rs.end(); return; }
     const intestazioni = {"Content-Type": tipi[path.extname(file)] || "application/octet-stream"};
@@ -36,8 +43,42 @@ function servi(sito, {date = false} = {}) {
     }
     rs.writeHead(200, intestazioni);
     fs.createReadStream(file).pipe(rs);
-  });
+  };
   return new Promise((ok) => s.listen(0, "127.0.0.1", () => ok(s)));
+}
+
+// What the page shows, in the page: every control and menu command on screen, by name,
+// with where it lies (to the half pixel), what it says, whether it can be used and its
+// classes; the focus frame; the title; whether the program has started.
+function primoSchermo() {
+  const r = (e) => { const q = e.getBoundingClientRect(); return [q.left, q.top, q.width, q.height].map((v) => Math.round(v * 2) / 2); };
+  const controlli = {};
+  for (const e of document.querySelectorAll("#menu [data-nome], .principale .area [data-nome]")) {
+    if (e.getClientRects().length === 0) continue;
+    controlli[e.dataset.nome] = {posto: r(e), testo: e.textContent, spento: e.disabled === true || e.classList.contains("disabilitato"),
+      classi: e.className.trim()};
+  }
+  const f = document.querySelector(".cornice-guscio") || document.getElementById("cornice-focus");
+  return {controlli, cornice: f && !f.hidden ? r(f) : null, titolo: document.title, pronto: document.body.classList.contains("pronto")};
+}
+
+// The first screen as the page drew it before the program arrived (prima) against the
+// program's own view (dopo): the same controls, in the same places (within a pixel), saying
+// the same; the focus frame in the same place; the same title.
+function stessoSchermo(prima, dopo, dove) {
+  const vicini = (a, c) => !!a && !!c && a.length === c.length && a.every((v, i) => Math.abs(v - c[i]) < 1);
+  uguale(prima.pronto, false, `${dove}: the first screen shows while the program is held`);
+  verifica(["COMitaliano", "COMFRANCESE", "ComINGLESE", "ComSPAGNOLO"].every((n) => prima.controlli[n]),
+    "the four language buttons are there: " + Object.keys(prima.controlli).join(" "));
+  uguale(Object.keys(prima.controlli).sort(), Object.keys(dopo.controlli).sort(), `${dove}: the same controls are shown`);
+  for (const [nome, c] of Object.entries(dopo.controlli)) {
+    const g = prima.controlli[nome];
+    if (!g) continue;
+    verifica(vicini(g.posto, c.posto), `${dove}: ${nome} in the same place: ${g.posto} then ${c.posto}`);
+    uguale([g.testo, g.spento, g.classi], [c.testo, c.spento, c.classi], `${dove}: ${nome} the same`);
+  }
+  verifica(vicini(prima.cornice, dopo.cornice), `${dove}: the focus frame in the same place: ${prima.cornice} then ${dopo.cornice}`);
+  uguale(prima.titolo, dopo.titolo, `${dove}: the same title`);
 }
 
 // Until the page has handled every action, or a message box waits for OK.
@@ -73,4 +114,4 @@ async function risolviFinoAllaCopia(p) {
   return p.evaluate(() => window.tarsolaProva.stato("storia").text.trim());
 }
 
-module.exports = {servi, calma, incolla, risolviFinoAllaCopia, esito, verifica, uguale};
+module.exports = {servi, calma, incolla, risolviFinoAllaCopia, esito, verifica, uguale, primoSchermo, stessoSchermo};

@@ -12,7 +12,7 @@ const path = require("path");
 const os = require("os");
 const net = require("net");
 const {spawn, execFileSync} = require("child_process");
-const {servi, esito, verifica, uguale} = require("./comune");
+const {servi, esito, verifica, uguale, primoSchermo, stessoSchermo} = require("./comune");
 const ricomposizioni = require("./ricomposizioni");
 
 const [motore, sitoArg, fotoArg] = process.argv.slice(2, 5);
@@ -145,6 +145,35 @@ function fineComposizione(testo) {
   window.tarsolaComposizione.t.dispatchEvent(new CompositionEvent("compositionend", {data: testo}));
 }
 
+// The first screen, drawn into the page, shows while the program is held on its way, and
+// the program's own view takes its place without a control moving. The page is left by a
+// script, since the program held keeps it from loading whole.
+async function primoSchermoQui(p) {
+  const server = await servi(sito, {trattieni: ".wasm"});
+  const porta = String(server.address().port);
+  /** @param {Function} f */
+  const aspetta = async (f) => {
+    for (let i = 0; i < 200; ++i) {
+      try { if (await p.valuta(f, porta)) return true; } catch { /* the page is changing */ }
+      await pausa(50);
+    }
+    return false;
+  };
+  try {
+    await p.valuta((u) => { setTimeout(() => { location.href = u; }, 0); }, `http://127.0.0.1:${porta}/`);
+    verifica(await aspetta((q) => location.port === q && performance.getEntriesByName("tarsola-primo-schermo").length > 0),
+      "the first screen is drawn");
+    const prima = await p.valuta(primoSchermo);
+    await p.foto(`${motore}-primo-schermo.png`);
+    server.lascia();
+    verifica(await aspetta(() => document.body.classList.contains("pronto")), "the program starts");
+    await pausa(300);
+    stessoSchermo(prima, await p.valuta(primoSchermo), motore);
+  } finally {
+    server.close();
+  }
+}
+
 async function giro(p, url) {
   await p.vai(url);
   await p.valuta(() => new Promise((ok) => { const g = () => document.body.classList.contains("pronto") ? ok() : setTimeout(g, 50); g(); }));
@@ -227,6 +256,8 @@ async function giro(p, url) {
   let p;
   try {
     p = motore === "firefox" ? await PaginaBiDi.apri() : await PaginaWebDriver.apri();
+    await primoSchermoQui(p);
+    console.log(`${esito.falliti ? "FAIL" : "ok  "} ${motore}: the first screen before the program`);
     await giro(p, url);
     console.log(`${esito.falliti ? "FAIL" : "ok  "} ${motore}: a problem, a slip, a composition, the copy and Print`);
     // The site's server gone: the program starts from the offline cache.

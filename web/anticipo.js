@@ -1,0 +1,45 @@
+// Taps and keys given to the first screen before the program has arrived: the page shows
+// the program's first screen at once (drawn into it at build time), and what a child does
+// there is kept, in order, for the program to take when it starts (avvio.js). Written into
+// the page ahead of what it draws, so that nothing given to that screen is lost.
+"use strict";
+(() => {
+  /** @type {Array<{nome: string, tocco: boolean} | {tipo: string, tasto: KeyboardEventInit}>} */
+  const dati = [];
+  /** @type {any} */ (window).tarsolaAnticipo = dati;
+  const attesa = () => document.body && document.body.classList.contains("guscio");
+  let tocco = false;
+  document.addEventListener("pointerdown", (e) => {
+    if (!attesa()) return;
+    tocco = e.pointerType === "touch" || e.pointerType === "pen";
+    if (e.target instanceof Element && e.target.closest("[data-nome]")) e.preventDefault();  // the program moves the focus
+  }, true);
+  document.addEventListener("click", (e) => {
+    if (!attesa()) return;
+    const c = e.target instanceof Element ? e.target.closest("[data-nome]") : null;
+    if (c instanceof HTMLElement && c.dataset.nome) dati.push({nome: c.dataset.nome, tocco});
+    tocco = false;
+  }, true);
+  /** @param {KeyboardEvent} e */
+  const tasto = (e) => {
+    if (!attesa() || e.ctrlKey || e.metaKey) return;  // the browser's own keys stay the browser's
+    e.preventDefault();
+    dati.push({tipo: e.type, tasto: {key: e.key, code: e.code, shiftKey: e.shiftKey, ctrlKey: e.ctrlKey, altKey: e.altKey,
+      metaKey: e.metaKey, repeat: e.repeat}});
+  };
+  // The window's size, which the first screen is scaled to as the program scales its own
+  // (the style's viewport units are not the same size in every browser).
+  const misura = () => {
+    if (!attesa() && document.body) return;
+    document.documentElement.style.setProperty("--larghezza", innerWidth + "px");
+    document.documentElement.style.setProperty("--altezza", innerHeight + "px");
+  };
+  misura();
+  addEventListener("resize", misura);
+  document.addEventListener("keydown", tasto, true);
+  document.addEventListener("keyup", tasto, true);
+  // The first frame that shows the first screen, for the benchmark beside a static page.
+  document.addEventListener("readystatechange", () => {
+    if (document.readyState === "interactive") requestAnimationFrame(() => performance.mark("tarsola-primo-schermo"));
+  });
+})();
