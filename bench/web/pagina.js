@@ -37,10 +37,12 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
   const serverStatico = await servi(statica);
   const urlStatico = `http://127.0.0.1:${serverStatico.address().port}/`;
 
-  // Start-up: a fresh context each time (nothing cached), then reloads served by the offline
-  // cache; the static page alike, first visit and reload, in turn with the program's.
+  // Start-up: a fresh context each time (nothing cached), then the page opened again in a
+  // new tab of the same context, served by the offline cache; the static page alike, first
+  // visit and again, in turn with the program's.
   const primo = [], dallaCache = [], primoAvviato = [], dallaCacheAvviato = [], staticoPrimo = [], staticoDopo = [];
   const dipinti = {primo: [], dallaCache: [], staticoPrimo: [], staticoDopo: []};
+  const ricaricato = [], staticoRicaricato = [];
   for (let i = 0; i < volte; ++i) {
     const ctx = await browser.createBrowserContext();
     const p = await ctx.newPage();
@@ -54,7 +56,13 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
     await p.reload();
     await pronto(p);
     await p.reload();
-    [mostrato, avviato, colori] = await visto(p);
+    ricaricato.push((await visto(p))[0]);
+    // Started again in a new tab, the offline cache answering: what a child sees when the
+    // program is opened another day (a reload also times the old page's ending).
+    const di = await ctx.newPage();
+    await di.setViewport({width: 1920, height: 1080});
+    await di.goto(url);
+    [mostrato, avviato, colori] = await visto(di);
     dallaCache.push(mostrato);
     dallaCacheAvviato.push(avviato);
     dipinti.dallaCache.push(colori);
@@ -66,8 +74,12 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
     staticoPrimo.push(await pronto(s));
     dipinti.staticoPrimo.push(await dipinto(s));
     await s.reload();
-    staticoDopo.push(await pronto(s));
-    dipinti.staticoDopo.push(await dipinto(s));
+    staticoRicaricato.push(await pronto(s));
+    const sdi = await ctxStatico.newPage();
+    await sdi.setViewport({width: 1920, height: 1080});
+    await sdi.goto(urlStatico);
+    staticoDopo.push(await pronto(sdi));
+    dipinti.staticoDopo.push(await dipinto(sdi));
     await ctxStatico.close();
   }
   serverStatico.close();
@@ -118,13 +130,14 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
   const riga = (nome, v, s) => console.log(`  ${nome.padEnd(34)} ${mediana(v).toFixed(0).padStart(4)}   static page ${mediana(s).toFixed(0).padStart(4)}   ` +
     `ratio ${(mediana(v) / mediana(s)).toFixed(2)}   (all: ${v.map((x) => x.toFixed(0)).join(" ")})`);
   riga("first visit:", primo, staticoPrimo);
-  riga("from offline cache:", dallaCache, staticoDopo);
+  riga("from offline cache, a new tab:", dallaCache, staticoDopo);
+  riga("reloaded, offline cache:", ricaricato, staticoRicaricato);
   console.log("navigation to the browser's first paint with text (first-contentful-paint), the same pages (ms):");
   riga("first visit:", dipinti.primo, dipinti.staticoPrimo);
-  riga("from offline cache:", dipinti.dallaCache, dipinti.staticoDopo);
+  riga("from offline cache, a new tab:", dipinti.dallaCache, dipinti.staticoDopo);
   console.log("navigation to the program started and taking over the buttons (ms):");
   riga("first visit:", primoAvviato, staticoPrimo);
-  riga("from offline cache:", dallaCacheAvviato, staticoDopo);
+  riga("from offline cache, a new tab:", dallaCacheAvviato, staticoDopo);
   const ordinati = [...ritardi].sort((x, y) => x - y);
   console.log(`a key in the copy box to the frame showing it, ${ritardi.length} keys (ms):`);
   console.log(`  median ${mediana(ritardi).toFixed(1)}, 95th percentile ${ordinati[Math.floor(ordinati.length * 0.95)].toFixed(1)}, longest ${ordinati[ordinati.length - 1].toFixed(1)}`);
