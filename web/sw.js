@@ -3,7 +3,11 @@
 // page registers this worker under its version's address, so a new build is a new worker,
 // found at the next start.
 /* global self, caches */
-const NOME = "tarsola-" + self.TARSOLA_VERSIONE;
+// A cache is named for the deployment it belongs to (the worker's scope: two copies of the
+// site under one address, a class trying a new version beside the old, keep theirs apart)
+// and for its version.
+const DEPLOYMENT = "tarsola " + self.registration.scope + " ";
+const NOME = DEPLOYMENT + self.TARSOLA_VERSIONE;
 
 /** @param {ArrayBuffer} dati */
 async function impronta(dati) {
@@ -33,11 +37,20 @@ self.addEventListener("install", (e) => {
   }));
 });
 
+// This deployment's other versions go. A cache named the older way, by its version alone,
+// is this deployment's when it holds this scope's own page.
+/** @param {string} n */
+async function nostra(n) {
+  if (n.startsWith(DEPLOYMENT)) return n !== NOME;
+  if (!/^tarsola-[0-9a-f]+$/.test(n)) return false;
+  return !!(await (await caches.open(n)).match(self.registration.scope));
+}
+
 self.addEventListener("activate", (e) => {
-  e.waitUntil(
-    caches.keys()
-      .then((nomi) => Promise.all(nomi.filter((n) => n.startsWith("tarsola-") && n !== NOME).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()));
+  e.waitUntil((async () => {
+    for (const n of await caches.keys()) if (await nostra(n)) await caches.delete(n);
+    await self.clients.claim();
+  })());
 });
 
 // The cache first, this version's only: the files of one build never change. A request
