@@ -38,6 +38,41 @@
   addEventListener("resize", misura);
   document.addEventListener("keydown", tasto, true);
   document.addEventListener("keyup", tasto, true);
+  // The program could not arrive (a file damaged, cut short, empty or missing): the page
+  // says so in the browser's language, with a way to try again that fetches the program's
+  // files afresh. Once the program runs, its errors are not a file's.
+  /** @param {string} [perche] */
+  const guasto = (perche) => {
+    if (!attesa()) return;
+    document.body.classList.remove("guscio");
+    /** @type {Array<{code: string, damaged: string, retry: string}>} */
+    const lingue = JSON.parse(/** @type {HTMLElement} */ (document.getElementById("parole-pagina")).textContent || "[]");
+    // The first of the browser's languages that is one of the program's, English otherwise.
+    const codici = (navigator.languages || [navigator.language]).map((l) => l.slice(0, 2).toLowerCase());
+    const parole = lingue.find((l) => l.code === codici.find((c) => lingue.some((x) => x.code === c))) ||
+      lingue.find((l) => l.code === "en") || lingue[0];
+    const riquadro = /** @type {HTMLElement} */ (document.getElementById("guasto"));
+    const riprova = /** @type {HTMLButtonElement} */ (document.getElementById("riprova"));
+    riquadro.lang = parole.code;
+    /** @type {HTMLElement} */ (document.getElementById("guasto-testo")).textContent = parole.damaged;
+    riprova.textContent = parole.retry;
+    riquadro.hidden = false;
+    riprova.focus();
+    riprova.onclick = async () => {
+      riprova.disabled = true;
+      const file = [...document.querySelectorAll("link[rel=preload], script[src]")]
+        .map((e) => e instanceof HTMLScriptElement ? e.src : /** @type {HTMLLinkElement} */ (e).href);
+      await Promise.all(file.map((f) => fetch(f, {cache: "reload"}).catch(() => null)));
+      location.reload();
+    };
+    if (perche) console.error("Tarsola addizione could not start: " + perche);
+  };
+  /** @type {any} */ (window).tarsolaGuasto = guasto;
+  // A script of the page's that did not arrive, or failed while the program was starting.
+  addEventListener("error", (e) => {
+    if (e instanceof ErrorEvent) guasto(e.message);
+    else if (e.target instanceof HTMLScriptElement) guasto(e.target.src);
+  }, true);
   // The first frame that shows the first screen, for the benchmark beside a static page.
   document.addEventListener("readystatechange", () => {
     if (document.readyState === "interactive") requestAnimationFrame(() => performance.mark("tarsola-primo-schermo"));

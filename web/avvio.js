@@ -36,7 +36,13 @@ async function principale() {
     tarsolaAltezzaRiga: altezzaRiga,
     tarsolaStampa: (/** @type {string} */ json) => vista && stampa(json, vista.carte),
   };
-  const m = /** @type {Modulo} */ (await /** @type {any} */ (window).TarsolaModulo(opzioni));
+  /** @type {Modulo} */ let m;
+  try {
+    m = await /** @type {any} */ (window).TarsolaModulo(opzioni);
+  } catch (e) {
+    /** @type {any} */ (window).tarsolaGuasto?.(String(e));  // the program's WebAssembly did not arrive whole
+    return;
+  }
   performance.mark("tarsola-modulo");
   vista = new Vista(m);
   vista.avvia();

@@ -22,8 +22,8 @@
  * @typedef {{minimumPoints: number, longest: number}} Adattamento how a statement is fitted to its box
  * @typedef {{margin: number, a4: [number, number], letter: [number, number]}} Carte the papers the page
  *   prints on, and the margins, in millimetres
- * @typedef {{code: string, menu: string, close: string, ok: string, turn: string}} LinguaPagina a language's
- *   code, and the page's own words in it
+ * @typedef {{code: string, menu: string, close: string, ok: string, turn: string, damaged: string, retry: string}}
+ *   LinguaPagina a language's code, and the page's own words in it
  * @typedef {{stato: (id: number) => Stato, punti: (id: number) => number, scala: () => number,
  *   adattamento: () => Adattamento}} Lettura what the text boxes read of the model's state, as the view holds it
  * @typedef {"tw_click" | "tw_tocco" | "tw_click_finestra" | "tw_carattere" | "tw_tasto" | "tw_incolla" | "tw_caret" |

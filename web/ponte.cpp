@@ -71,6 +71,8 @@ Json lingueDellaPagina() {
         j.aggiungi("close", utf8(std::u16string(parole.chiudi)));
         j.aggiungi("ok", utf8(std::u16string(parole.ok)));
         j.aggiungi("turn", utf8(std::u16string(parole.ruota)));
+        j.aggiungi("damaged", utf8(std::u16string(parole.guasto)));
+        j.aggiungi("retry", utf8(std::u16string(parole.riprova)));
         tutte.push_back(std::move(j));
     }
     return Json(std::move(tutte));

@@ -133,6 +133,10 @@ function sostituisci(testo, cosa, con) {
   return testo.replace(cosa, typeof con === "function" ? con : () => con);
 }
 let pagina = fs.readFileSync(paginaIn, "utf8");
+// The page's own words in every language, for what the page says before the program is
+// there or when it could not arrive.
+pagina = sostituisci(pagina, "</body>", () =>
+  `<script type="application/json" id="parole-pagina">${JSON.stringify(s.languages).replace(/</g, "\\u003c")}</script>\n</body>`);
 const impronta = (/** @type {string} */ t) => `'sha256-${createHash("sha256").update(t).digest("base64")}'`;
 const anticipo = fs.readFileSync(anticipoIn, "utf8");
 const stile = fs.readFileSync(stileIn, "utf8") +

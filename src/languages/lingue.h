@@ -98,6 +98,8 @@ struct ParolePagina {
     Voce chiudi;
     Voce ok;
     Voce ruota;
+    Voce guasto;   // the program's files arrived damaged or not at all
+    Voce riprova;  // the command that tries again
 };
 
 // The command line's messages, in the desktop's language: %1, %2, %3 stand for what the

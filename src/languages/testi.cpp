@@ -124,6 +124,9 @@ const TestiLingua testiItaliano{
             .chiudi = u"Chiudi",
             .ok = u"OK",
             .ruota = u"Gira il telefono in orizzontale.",
+            .guasto = u"Il programma non si è potuto caricare: un suo file è arrivato danneggiato o non è arrivato. "
+                      u"Controlla la connessione e riprova.",
+            .riprova = u"Riprova",
         },
 };
 
@@ -247,6 +250,9 @@ const TestiLingua testiFrancese{
             .chiudi = u"Fermer",
             .ok = u"OK",
             .ruota = u"Tourne le téléphone à l'horizontale.",
+            .guasto = u"Le programme n'a pas pu se charger : un de ses fichiers est arrivé endommagé ou n'est pas "
+                      u"arrivé. Vérifie la connexion et réessaie.",
+            .riprova = u"Réessayer",
         },
 };
 
@@ -368,6 +374,9 @@ const TestiLingua testiInglese{
             .chiudi = u"Close",
             .ok = u"OK",
             .ruota = u"Turn the phone on its side.",
+            .guasto = u"The program could not be loaded: one of its files arrived damaged or did not arrive. Check the "
+                      u"connection and try again.",
+            .riprova = u"Try again",
         },
 };
 
@@ -489,6 +498,9 @@ const TestiLingua testiSpagnolo{
             .chiudi = u"Cerrar",
             .ok = u"Aceptar",
             .ruota = u"Gira el teléfono en horizontal.",
+            .guasto = u"El programa no se ha podido cargar: uno de sus archivos llegó dañado o no llegó. Comprueba la "
+                      u"conexión y vuelve a intentarlo.",
+            .riprova = u"Reintentar",
         },
 };
 
