@@ -11,6 +11,26 @@
 // combining mark.
 const SEGNO_IN_ATTESA = /^[`^~\u00a8\u00b4\u00b8\u02b9-\u02ff\u0300-\u036f]$/u;
 
+// What a box the child cannot type in shows of a huge text: its beginning, and on each
+// letter at most a few marks (no script puts more on one letter). The browser lays out a
+// pile of thousands of marks on one letter, or a megabyte of them, for seconds or minutes,
+// and a box shows so little of it; the model's text is unchanged.
+const LETTERE_MOSTRATE = 10000;
+const SEGNI_SU_UNA_LETTERA = 8;
+const PILA = new RegExp(`\\p{M}{${SEGNI_SU_UNA_LETTERA + 1}}`, "u");
+const TROPPI_SEGNI = new RegExp(`(\\p{M}{${SEGNI_SU_UNA_LETTERA}})\\p{M}+`, "gu");
+
+/** @param {import("./base.js").Stato} s @returns {string} the box's text as the page shows it */
+export function testoMostrato(s) {
+  const testo = s.pageText ?? s.text;
+  if (s.enabled !== false || (testo.length <= LETTERE_MOSTRATE && !PILA.test(testo))) return testo;
+  // A beginning long enough for the letters shown, whatever the marks on them.
+  const grezzo = testo.slice(0, (SEGNI_SU_UNA_LETTERA + 2) * LETTERE_MOSTRATE);
+  const lettere = Array.from(grezzo.replace(TROPPI_SEGNI, "$1"));
+  const tagliato = grezzo.length < testo.length || lettere.length > LETTERE_MOSTRATE;
+  if (!tagliato) return lettere.join("");
+  return lettere.slice(0, LETTERE_MOSTRATE).join("").replace(/[\ud800-\udbff]$/, "") + "…";
+}
 // A composition under way: its box, the box's text after the caret when it began (which it
 // leaves alone), the text before the caret the model holds as far as the page has told it,
 // what stood before the composed range and before the caret when it began.
@@ -125,7 +145,7 @@ export class Caselle {
   mostraTesto(i) {
     const s = this.lettura.stato(i), t = this.scatole.get(i);
     if (!t || this.composizione?.t === t) return;  // the composition's until it ends
-    const testo = s.pageText ?? s.text;
+    const testo = testoMostrato(s);
     if (t.value !== testo) t.value = testo;
     t.readOnly = s.enabled === false;
     const caret = s.pageCaret ?? 0;

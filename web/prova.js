@@ -1,6 +1,7 @@
 // The page's one hook for tests and benchmarks, window.tarsolaProva: what the model has
 // said, as the page mirrors it, and when the page is still. It changes nothing.
 // @ts-check
+import {testoMostrato} from "./caselle.js";
 
 /** @typedef {import("./vista.js").Vista} Vista */
 /** @typedef {import("./base.js").Stato} Stato */
@@ -27,7 +28,7 @@ export function gancioDiProva(v) {
       return modello.filter((/** @type {{state: Stato}} */ c, /** @type {number} */ i) => {
         const e = v.elementi[i], s = c.state;
         if (!e || s.visible === false) return false;
-        if (e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement) return e.value !== (s.pageText ?? s.text);
+        if (e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement) return e.value !== testoMostrato(s);
         return s.kind === "label" && e.textContent !== s.text;
       }).map((/** @type {{fullName: string}} */ c) => c.fullName);
     },

@@ -1,7 +1,8 @@
 // Times large pastes in the page, in headless Chromium: node bench/web/incolla.js SITE
 // For each size (10 k, 100 k and 1 M characters), a paste into the copy box after "Nella"
 // that goes wrong at once, one that starts with the rest of the statement, one made while
-// the error window of an earlier slip is still open, and one into a number box: the time
+// the error window of an earlier slip is still open, one into a number box, and wrong ones
+// of combining marks, zalgo, emoji and mixed scripts: the time
 // from the paste to the page answering again (a frame drawn and a task run), and how long
 // the text the screen reader is given.
 "use strict";
@@ -22,7 +23,7 @@ const misure = (process.env.MISURE || "10000,100000,1000000").split(",").map(Num
     args: ["--no-sandbox"], protocolTimeout: 900000});
   console.log("a paste to the page answering again (ms), and the characters given to the screen reader:");
   for (const quanti of misure) {
-    for (const tipo of ["wrong", "right start", "after a slip", "number box"]) {
+    for (const tipo of ["wrong", "right start", "after a slip", "number box", "marks", "zalgo", "emoji", "scripts"]) {
       const p = await browser.newPage();
       await p.setViewport({width: 1366, height: 768});
       await p.goto(url);
@@ -43,7 +44,16 @@ const misure = (process.env.MISURE || "10000,100000,1000000").split(",").map(Num
           await clicca("storia2");
         }
         const resto = tipo === "right start" ? enunciato.slice(5) : "";
-        testo = (resto + "ci sono tante TORTE, ".repeat(Math.ceil(quanti / 21))).slice(0, quanti);
+        // Wrong pastes the browser is slowest to lay out: one letter under a pile of marks,
+        // letters each under a few ("zalgo"), emoji sequences, and mixed scripts.
+        const segni = "\u0300\u0301\u0302\u0303\u0304\u0305\u0306\u0307\u0308\u0309\u030a\u030b\u0316\u0350\u0361\u0489";
+        const ripeti = (t) => t.repeat(Math.ceil(quanti / t.length)).slice(0, quanti);
+        testo = {
+          marks: "x" + "\u0301".repeat(quanti - 1),
+          zalgo: Array.from({length: quanti}, (_, i) => "zalgo"[i % 5] + segni.slice(0, (i * 7) % 17)).join("").slice(0, quanti),
+          emoji: ripeti("👩‍👩‍👧‍👦🏳️‍🌈🧑🏽‍🚀"),
+          scripts: ripeti("x Ελληνικά العربية 中文 हिन्दी עִבְרִית "),
+        }[tipo] ?? (resto + "ci sono tante TORTE, ".repeat(Math.ceil(quanti / 21))).slice(0, quanti);
       }
       const ms = await incolla(p, box, testo);
       const annuncio = await p.evaluate(() => document.getElementById("annunci").textContent.length);
