@@ -44,7 +44,7 @@ web: web-deps
 	@echo "The site is in $(WEB)/site: make serve-web serves it on http://localhost:$(PORT)/"
 
 serve-web: web
-	python3 -m http.server $(PORT) --bind $(BIND) --directory $(WEB)/site
+	@scripts/serve-web $(WEB)/site $(BIND) $(PORT)
 
 clean:
 	rm -rf $(BUILD) $(WEB)

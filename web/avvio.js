@@ -35,6 +35,9 @@ async function principale() {
     tarsolaLarghezzaTesto: larghezzaTesto,
     tarsolaAltezzaRiga: altezzaRiga,
     tarsolaStampa: (/** @type {string} */ json) => vista && stampa(json, vista.carte),
+    // The WebAssembly at the address the page names it by (its version's), fetched already.
+    locateFile: (/** @type {string} */ nome) =>
+      nome.endsWith(".wasm") ? /** @type {HTMLLinkElement|null} */ (document.querySelector('link[rel=preload][href*=".wasm"]'))?.href ?? nome : nome,
   };
   /** @type {Modulo} */ let m;
   try {

@@ -7,7 +7,10 @@
 // The little script that keeps them, and the style sheet, are written into the page, each
 // allowed by its digest in the page's content security policy, so that the page asks for
 // nothing more before it is drawn.
-//   node primo_schermo.mjs PROGRAM.js index.html stile.css anticipo.js OUT_DIR/index.html
+// The program's script and WebAssembly are named in the page with their content's digest
+// (tarsola.js?v=…), so that a server may let browsers keep them as long as they like: a
+// new build is a new address.
+//   node primo_schermo.mjs PROGRAM.js index.html stile.css anticipo.js tarsola.js tarsola-web.wasm OUT.html
 // @ts-check
 import {createHash} from "node:crypto";
 import fs from "node:fs";
@@ -20,8 +23,8 @@ import {pocoContrasto} from "./costruzione.js";
 /** @typedef {import("./base.js").Controllo} Controllo */
 /** @typedef {import("./base.js").Finestra} Finestra */
 
-const [programma, paginaIn, stileIn, anticipoIn, fuori] = process.argv.slice(2);
-if (!fuori) throw new Error("usage: node primo_schermo.mjs PROGRAM.js index.html stile.css anticipo.js OUT.html");
+const [programma, paginaIn, stileIn, anticipoIn, script, wasm, fuori] = process.argv.slice(2);
+if (!fuori) throw new Error("usage: node primo_schermo.mjs PROGRAM.js index.html stile.css anticipo.js tarsola.js tarsola-web.wasm OUT.html");
 
 const nonQui = () => { throw new Error("the first screen neither prints nor shows a message"); };
 const TarsolaModulo = createRequire(import.meta.url)(path.resolve(programma));
@@ -146,6 +149,9 @@ pagina = sostituisci(pagina, "script-src 'self'", `script-src 'self' ${impronta(
 pagina = sostituisci(pagina, '<link rel="stylesheet" href="stile.css">', () => `<style>${stile}</style>`);
 pagina = sostituisci(pagina, "style-src 'self'", `style-src 'self' ${impronta(stile)}`);
 pagina = sostituisci(pagina, "<body>", '<body class="guscio">');
+const versione = (/** @type {string} */ f) => createHash("sha256").update(fs.readFileSync(f)).digest("hex").slice(0, 16);
+pagina = sostituisci(pagina, '<script src="tarsola.js"', `<script src="tarsola.js?v=${versione(script)}"`);
+pagina = sostituisci(pagina, 'href="tarsola-web.wasm"', `href="tarsola-web.wasm?v=${versione(wasm)}"`);
 pagina = sostituisci(pagina, "<title>Tarsola addizione</title>", `<title>${html(titolo)}</title>`);
 pagina = sostituisci(pagina, '<div id="menu" role="menubar" aria-label="Menu"></div>',
   `<div id="menu" role="menubar" aria-label="Menu">${menu}</div>`);

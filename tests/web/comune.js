@@ -3,7 +3,10 @@
 "use strict";
 const http = require("http");
 const fs = require("fs");
+const net = require("net");
 const path = require("path");
+const zlib = require("zlib");
+const {spawn} = require("child_process");
 
 const tipi = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
   ".png": "image/png", ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json"};
@@ -45,6 +48,59 @@ function servi(sito, {date = false, trattieni = null} = {}) {
     fs.createReadStream(file).pipe(rs);
   };
   return new Promise((ok) => s.listen(0, "127.0.0.1", () => ok(s)));
+}
+
+// The classroom's server, started as make serve-web starts it (scripts/serve-web), on a free
+// loopback port: resolves to its address and a way to stop it, once it answers. Resolves to
+// null when this machine has no nginx.
+async function classe(sito) {
+  if (!fs.existsSync("/usr/sbin/nginx")) return null;
+  const porta = await new Promise((ok) => { const s = net.createServer().listen(0, "127.0.0.1", () => { const p = s.address().port; s.close(() => ok(p)); }); });
+  const server = spawn(path.join(__dirname, "../../scripts/serve-web"), [sito, "127.0.0.1", String(porta)], {stdio: ["ignore", "pipe", "inherit"]});
+  const finito = new Promise((ok) => server.on("exit", (codice, segnale) => ok({codice, segnale})));
+  const base = `http://127.0.0.1:${porta}/`;
+  for (let i = 0; ; ++i) {
+    const risponde = await new Promise((ok) => http.get(base, (r) => { r.resume(); ok(true); }).on("error", () => ok(false)));
+    if (risponde) break;
+    if (i > 100 || server.exitCode !== null) throw new Error("the classroom's server did not start");
+    await new Promise((ok) => setTimeout(ok, 100));
+  }
+  return {base, processo: server, finito, ferma: () => { server.kill("SIGTERM"); return finito; }};
+}
+
+// An answer's body as it was before the server compressed it.
+function decodifica(r) {
+  const come = r.intestazioni["content-encoding"];
+  return come === "br" ? zlib.brotliDecompressSync(r.corpo) : come === "gzip" ? zlib.gunzipSync(r.corpo) : r.corpo;
+}
+
+// One browser's first visit, as a school's thirty tablets make it at the start of a lesson:
+// the page, then the files it names over six connections, then the offline worker's copy of
+// every file the site lists. Resolves to every answer (address, status, headers, the body as
+// it came) and how long the visit took, in ms.
+async function visita(base, {comprimi = true} = {}) {
+  const agente = new http.Agent({keepAlive: true, maxSockets: 6});
+  const chiedi = (indirizzo) => new Promise((ok, no) => {
+    const rq = http.get(new URL(indirizzo, base), {agent: agente,
+      headers: comprimi ? {"Accept-Encoding": "gzip, deflate, br, zstd"} : {}}, (rs) => {
+      const parti = [];
+      rs.on("data", (d) => parti.push(d));
+      rs.on("end", () => ok({indirizzo, stato: rs.statusCode, intestazioni: rs.headers, corpo: Buffer.concat(parti)}));
+      rs.on("error", no);
+    });
+    rq.on("error", no);
+  });
+  const t0 = performance.now();
+  const pagina = await chiedi("./");
+  const html = decodifica(pagina).toString();
+  const nominati = [...html.matchAll(/(?:src|href)="([^"#:]+)"/g)].map((m) => m[1]);
+  const risposte = [pagina, ...(await Promise.all([...nominati, "sw.js", "sw.js"].map(chiedi)))];
+  const lavoratore = risposte.find((r) => r.indirizzo === "sw.js");
+  const testo = decodifica(lavoratore).toString();
+  const elenco = [...testo.matchAll(/"\.\/([^"]*)":/g)].map((m) => "./" + m[1]);
+  risposte.push(...(await Promise.all(elenco.map(chiedi))));
+  agente.destroy();
+  return {risposte, ms: performance.now() - t0};
 }
 
 // What the page shows, in the page: every control and menu command on screen, by name,
@@ -114,4 +170,4 @@ async function risolviFinoAllaCopia(p) {
   return p.evaluate(() => window.tarsolaProva.stato("storia").text.trim());
 }
 
-module.exports = {servi, calma, incolla, risolviFinoAllaCopia, esito, verifica, uguale, primoSchermo, stessoSchermo};
+module.exports = {servi, calma, incolla, risolviFinoAllaCopia, esito, verifica, uguale, primoSchermo, stessoSchermo, visita, classe, decodifica};
