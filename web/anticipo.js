@@ -22,7 +22,8 @@
   }, true);
   /** @param {KeyboardEvent} e */
   const tasto = (e) => {
-    if (!attesa() || e.ctrlKey || e.metaKey) return;  // the browser's own keys stay the browser's
+    // The browser's own keys stay the browser's: with Ctrl, and the function keys but F10.
+    if (!attesa() || e.ctrlKey || e.metaKey || (/^F\d+$/.test(e.key) && e.key !== "F10")) return;
     e.preventDefault();
     dati.push({tipo: e.type, tasto: {key: e.key, code: e.code, shiftKey: e.shiftKey, ctrlKey: e.ctrlKey, altKey: e.altKey,
       metaKey: e.metaKey, repeat: e.repeat}});
