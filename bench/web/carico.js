@@ -8,8 +8,7 @@
 "use strict";
 const path = require("path");
 const {spawn} = require("child_process");
-const http = require("http");
-const {visita, classe} = require("../../tests/web/comune");
+const {visita, classe, risponde} = require("../../tests/web/comune");
 
 const sito = path.resolve(process.argv[2]);
 const VISITE = Number(process.env.VISITE || 30);
@@ -37,10 +36,7 @@ async function carico(nome, base) {
   const porta = 18000 + Math.floor(Math.random() * 2000);
   const python = spawn("python3", ["-m", "http.server", String(porta), "--bind", "127.0.0.1", "--directory", sito], {stdio: "ignore"});
   const base = `http://127.0.0.1:${porta}/`;
-  for (let i = 0; i < 100; ++i) {
-    if (await new Promise((ok) => http.get(base, (r) => { r.resume(); ok(true); }).on("error", () => ok(false)))) break;
-    await new Promise((ok) => setTimeout(ok, 100));
-  }
+  await risponde(base);
   await carico("python3 -m http.server", base);
   python.kill();
 })();

@@ -22,6 +22,13 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
     await p.waitForFunction((n) => performance.getEntriesByName(n).length > 0, {}, nome);
     return p.evaluate((n) => performance.getEntriesByName(n)[0].startTime, nome);
   };
+  // A new tab of a context, at the benchmark's size, at an address.
+  const apri = async (ctx, indirizzo) => {
+    const q = await ctx.newPage();
+    await q.setViewport({width: 1920, height: 1080});
+    await q.goto(indirizzo);
+    return q;
+  };
   const pronto = (p) => segno(p, "tarsola-pronto");
   const visto = async (p) => [await segno(p, "tarsola-primo-schermo"), await pronto(p), await segno(p, "first-contentful-paint")];
   const dipinto = (p) => segno(p, "first-contentful-paint");
@@ -45,9 +52,7 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
   const ricaricato = [], staticoRicaricato = [];
   for (let i = 0; i < volte; ++i) {
     const ctx = await browser.createBrowserContext();
-    const p = await ctx.newPage();
-    await p.setViewport({width: 1920, height: 1080});
-    await p.goto(url);
+    const p = await apri(ctx, url);
     let [mostrato, avviato, colori] = await visto(p);
     primo.push(mostrato);
     primoAvviato.push(avviato);
@@ -59,25 +64,19 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
     ricaricato.push((await visto(p))[0]);
     // Started again in a new tab, the offline cache answering: what a child sees when the
     // program is opened another day (a reload also times the old page's ending).
-    const di = await ctx.newPage();
-    await di.setViewport({width: 1920, height: 1080});
-    await di.goto(url);
+    const di = await apri(ctx, url);
     [mostrato, avviato, colori] = await visto(di);
     dallaCache.push(mostrato);
     dallaCacheAvviato.push(avviato);
     dipinti.dallaCache.push(colori);
     await ctx.close();
     const ctxStatico = await browser.createBrowserContext();
-    const s = await ctxStatico.newPage();
-    await s.setViewport({width: 1920, height: 1080});
-    await s.goto(urlStatico);
+    const s = await apri(ctxStatico, urlStatico);
     staticoPrimo.push(await pronto(s));
     dipinti.staticoPrimo.push(await dipinto(s));
     await s.reload();
     staticoRicaricato.push(await pronto(s));
-    const sdi = await ctxStatico.newPage();
-    await sdi.setViewport({width: 1920, height: 1080});
-    await sdi.goto(urlStatico);
+    const sdi = await apri(ctxStatico, urlStatico);
     staticoDopo.push(await pronto(sdi));
     dipinti.staticoDopo.push(await dipinto(sdi));
     await ctxStatico.close();

@@ -50,6 +50,28 @@ function servi(sito, {date = false, trattieni = null} = {}) {
   return new Promise((ok) => s.listen(0, "127.0.0.1", () => ok(s)));
 }
 
+// One answer from a server: its status, headers and body as it came. codifica: what the
+// browser says it accepts; agente: the connections to share.
+function chiedi(base, indirizzo, {codifica = "", agente} = {}) {
+  return new Promise((ok, no) => {
+    http.get(new URL(indirizzo, base), {agent: agente, headers: codifica ? {"Accept-Encoding": codifica} : {}}, (rs) => {
+      const parti = [];
+      rs.on("data", (d) => parti.push(d));
+      rs.on("end", () => ok({indirizzo, stato: rs.statusCode, intestazioni: rs.headers, corpo: Buffer.concat(parti)}));
+      rs.on("error", no);
+    }).on("error", no);
+  });
+}
+
+// Whether a server started at base answers within ten seconds, while vivo() says it runs.
+async function risponde(base, vivo = () => true) {
+  for (let i = 0; i < 100 && vivo(); ++i) {
+    if (await new Promise((ok) => http.get(base, (r) => { r.resume(); ok(true); }).on("error", () => ok(false)))) return true;
+    await new Promise((ok) => setTimeout(ok, 100));
+  }
+  return false;
+}
+
 // The classroom's server, started as make serve-web starts it (scripts/serve-web), on a free
 // loopback port: resolves to its address and a way to stop it, once it answers. Resolves to
 // null when this machine has no nginx.
@@ -59,12 +81,7 @@ async function classe(sito) {
   const server = spawn(path.join(__dirname, "../../scripts/serve-web"), [sito, "127.0.0.1", String(porta)], {stdio: ["ignore", "pipe", "inherit"]});
   const finito = new Promise((ok) => server.on("exit", (codice, segnale) => ok({codice, segnale})));
   const base = `http://127.0.0.1:${porta}/`;
-  for (let i = 0; ; ++i) {
-    const risponde = await new Promise((ok) => http.get(base, (r) => { r.resume(); ok(true); }).on("error", () => ok(false)));
-    if (risponde) break;
-    if (i > 100 || server.exitCode !== null) throw new Error("the classroom's server did not start");
-    await new Promise((ok) => setTimeout(ok, 100));
-  }
+  if (!(await risponde(base, () => server.exitCode === null))) throw new Error("the classroom's server did not start");
   return {base, processo: server, finito, ferma: () => { server.kill("SIGTERM"); return finito; }};
 }
 
@@ -80,25 +97,16 @@ function decodifica(r) {
 // it came) and how long the visit took, in ms.
 async function visita(base, {comprimi = true} = {}) {
   const agente = new http.Agent({keepAlive: true, maxSockets: 6});
-  const chiedi = (indirizzo) => new Promise((ok, no) => {
-    const rq = http.get(new URL(indirizzo, base), {agent: agente,
-      headers: comprimi ? {"Accept-Encoding": "gzip, deflate, br, zstd"} : {}}, (rs) => {
-      const parti = [];
-      rs.on("data", (d) => parti.push(d));
-      rs.on("end", () => ok({indirizzo, stato: rs.statusCode, intestazioni: rs.headers, corpo: Buffer.concat(parti)}));
-      rs.on("error", no);
-    });
-    rq.on("error", no);
-  });
+  const prendi = (indirizzo) => chiedi(base, indirizzo, {agente, codifica: comprimi ? "gzip, deflate, br, zstd" : ""});
   const t0 = performance.now();
-  const pagina = await chiedi("./");
+  const pagina = await prendi("./");
   const html = decodifica(pagina).toString();
   const nominati = [...html.matchAll(/(?:src|href)="([^"#:]+)"/g)].map((m) => m[1]);
-  const risposte = [pagina, ...(await Promise.all([...nominati, "sw.js", "sw.js"].map(chiedi)))];
+  const risposte = [pagina, ...(await Promise.all([...nominati, "sw.js", "sw.js"].map(prendi)))];
   const lavoratore = risposte.find((r) => r.indirizzo === "sw.js");
   const testo = decodifica(lavoratore).toString();
   const elenco = [...testo.matchAll(/"\.\/([^"]*)":/g)].map((m) => "./" + m[1]);
-  risposte.push(...(await Promise.all(elenco.map(chiedi))));
+  risposte.push(...(await Promise.all(elenco.map(prendi))));
   agente.destroy();
   return {risposte, ms: performance.now() - t0};
 }
@@ -170,4 +178,4 @@ async function risolviFinoAllaCopia(p) {
   return p.evaluate(() => window.tarsolaProva.stato("storia").text.trim());
 }
 
-module.exports = {servi, calma, incolla, risolviFinoAllaCopia, esito, verifica, uguale, primoSchermo, stessoSchermo, visita, classe, decodifica};
+module.exports = {servi, calma, incolla, risolviFinoAllaCopia, esito, verifica, uguale, primoSchermo, stessoSchermo, visita, classe, decodifica, chiedi, risponde};

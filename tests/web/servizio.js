@@ -12,18 +12,10 @@ const os = require("os");
 const path = require("path");
 const {spawnSync} = require("child_process");
 const puppeteer = require(path.join(__dirname, "../../web/node_modules/puppeteer-core"));
-const {esito, verifica, uguale, visita, classe, decodifica} = require("./comune");
+const {esito, verifica, uguale, visita, classe, decodifica, chiedi} = require("./comune");
 
 const sito = path.resolve(process.argv[2]);
 const SALTATO = 77;  // what ctest counts as skipped
-
-const chiedi = (base, indirizzo, codifica) => new Promise((ok, no) => {
-  http.get(new URL(indirizzo, base), {headers: codifica ? {"Accept-Encoding": codifica} : {}}, (rs) => {
-    const parti = [];
-    rs.on("data", (d) => parti.push(d));
-    rs.on("end", () => ok({stato: rs.statusCode, intestazioni: rs.headers, corpo: Buffer.concat(parti)}));
-  }).on("error", no);
-});
 
 (async () => {
   const server = await classe(sito);
@@ -49,18 +41,18 @@ const chiedi = (base, indirizzo, codifica) => new Promise((ok, no) => {
       ["schede.html", "gzip", "schede.html", "text/html; charset=utf-8", "gzip", "no-cache"],
     ];
     for (const [indirizzo, codifica, file, tipo, come, cache] of casi) {
-      const r = await chiedi(server.base, indirizzo, codifica);
+      const r = await chiedi(server.base, indirizzo, {codifica});
       const dove = `${indirizzo} (${codifica || "nothing compressed"})`;
       uguale(r.stato, 200, `${dove}: found`);
       uguale(r.intestazioni["content-type"], tipo, `${dove}: its type`);
       uguale(r.intestazioni["content-encoding"], come, `${dove}: how it comes`);
       uguale(r.intestazioni["cache-control"], cache, `${dove}: its cache rule`);
-      verifica(decodifica({intestazioni: r.intestazioni, corpo: r.corpo}).equals(fs.readFileSync(path.join(sito, file))), `${dove}: whole`);
+      verifica(decodifica(r).equals(fs.readFileSync(path.join(sito, file))), `${dove}: whole`);
       uguale(r.intestazioni["content-security-policy"], politica + "; frame-ancestors 'none'", `${dove}: the page's policy as a header`);
       uguale(r.intestazioni["x-content-type-options"], "nosniff", `${dove}: its type as said`);
       if (come) verifica(r.corpo.length < fs.statSync(path.join(sito, file)).size, `${dove}: smaller than the file`);
     }
-    uguale((await chiedi(server.base, "nothing-here.js", "br")).stato, 404, "a file that is not there");
+    uguale((await chiedi(server.base, "nothing-here.js", {codifica: "br"})).stato, 404, "a file that is not there");
     const fuori = await new Promise((ok, no) => {
       const u = new URL(server.base);
       http.get({host: u.hostname, port: u.port, path: "/../../Makefile"}, (rs) => { rs.resume(); ok(rs.statusCode); }).on("error", no);
