@@ -12,13 +12,24 @@ import {Vista} from "./vista.js";
 /** @typedef {import("./base.js").Modulo} Modulo */
 
 // The model's message box: modal, and the model's handling waits until OK is pressed.
-/** @param {string} testo @param {() => void} prima @returns {Promise<void>} */
-function messaggio(testo, prima) {
+/** @param {string} testo @param {() => void} prima @param {() => void} dopo @returns {Promise<void>} */
+function messaggio(testo, prima, dopo) {
   prima();
   const d = /** @type {HTMLDialogElement} */ (elemento("messaggio"));
   elemento("messaggio-testo").textContent = testo;
   return new Promise((fine) => {
-    d.addEventListener("close", () => fine(), {once: true});
+    // Answered by OK or Escape: the box is closed then, and the handling goes on at once
+    // (the browser would tell its close a little later).
+    const bottone = /** @type {HTMLElement} */ (d.querySelector("button"));
+    /** @type {Array<[EventTarget, string]>} */ const ascolti = [[bottone, "click"], [d, "cancel"], [d, "close"]];
+    const risposta = (/** @type {Event} */ e) => {
+      if (e.type !== "close") e.preventDefault();
+      for (const [dove, tipo] of ascolti) dove.removeEventListener(tipo, risposta);
+      if (d.open) d.close();
+      dopo();
+      fine();
+    };
+    for (const [dove, tipo] of ascolti) dove.addEventListener(tipo, risposta);
     d.showModal();
     /** @type {HTMLElement} */ (d.querySelector("button")).focus();
   });
@@ -30,7 +41,7 @@ async function principale() {
   const opzioni = {
     tarsolaMessaggio: (/** @type {string} */ t) => {
       if (vista) vista.ingresso.coda.sospendi();  // the handling waits for OK
-      return messaggio(t, () => vista && vista.aggiorna(true));
+      return messaggio(t, () => vista && vista.aggiorna(true), () => vista && vista.ingresso.coda.riprendi());
     },
     tarsolaLarghezzaTesto: larghezzaTesto,
     tarsolaAltezzaRiga: altezzaRiga,

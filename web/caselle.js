@@ -124,14 +124,16 @@ export class Caselle {
     // What the model is told is noted first: a letter it takes may move the focus on, and
     // the browser then ends the composition at once, inside this call; that end must find
     // the letter given already, or it would give it again to the next box.
-    k.inviato = nuovo.join("");
+    const inviato = k.inviato = nuovo.join("");
     for (let n = vecchio.length; n > comune; --n) this.ingresso.tasto("Backspace");
     this.ingresso.caratteri(nuovo.slice(comune).join(""));
     if (finita) return;
     // A letter the model did not take (a slip undone, a wrong number cleared) ends the
-    // composition: the box shows the model's text, and the keyboard starts afresh.
+    // composition: the box shows the model's text, and the keyboard starts afresh. Letters
+    // given since (queued behind an action that was still under way) are checked once the
+    // model has them: the model has not yet seen them here.
     const controlla = () => {
-      if (this.composizione !== k) return;
+      if (this.composizione !== k || k.inviato !== inviato) return;
       const s = this.lettura.stato(k.id);
       if ((s.pageText ?? s.text) === k.inviato + k.dopo) return;
       this.composizione = null;

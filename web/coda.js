@@ -60,6 +60,10 @@ export class Coda {
     this.sveglia();
   }
 
+  // The message box is answered: the action under way goes on to its end, and the page is
+  // not still until it has.
+  riprendi() { this.sospesa = false; }
+
   // The program has ended: what is still queued is dropped.
   chiudi() { this.chiusa = true; }
 

@@ -6,7 +6,8 @@
 import {Coda} from "../../web/coda.js";
 
 // Each step: {azione: name, fa: "subito" | "messaggio" | "errore" | "dentro:NAME"},
-// {ok: name} answers that action's message box, {rifiuta: name} makes it fail there,
+// {ok: name} answers that action's message box, {risponde: name} answers it as the page
+// does (the box closes, and the handling goes on a little later), {rifiuta: name} makes it fail there,
 // {quiete: true} waits until the page is still and logs it, {chiudi: true} ends the
 // program. The log: "inizio X" when X is taken, "mostra" after each action's handling,
 // "occupata"/"libera" read at a step {stato: true}, "fallita X" when X's promise fails.
@@ -33,6 +34,9 @@ const casi = [
   {nome: "an action that fails in its message box fails alone: the next is taken",
     passi: [{azione: "A", fa: "messaggio"}, {azione: "B", fa: "subito"}, {rifiuta: "A"}, {quiete: true}, {stato: true}],
     log: ["inizio A", "fallita A", "inizio B", "mostra", "quiete", "libera"]},
+  {nome: "a message box just answered: the page is not still until its action has ended",
+    passi: [{azione: "A", fa: "messaggio"}, {azione: "B", fa: "subito"}, {risponde: "A"}, {quiete: true}],
+    log: ["inizio A", "mostra", "inizio B", "mostra", "quiete"]},
   {nome: "busy while a message box waits, free once it is answered",
     passi: [{azione: "A", fa: "messaggio"}, {stato: true}, {ok: "A"}, {quiete: true}, {stato: true}],
     log: ["inizio A", "occupata", "mostra", "quiete", "libera"]},
@@ -59,6 +63,11 @@ async function gioca(caso) {
       dai(passo.azione, passo.fa);
       if (passo.subito) log.push("(returned)");
     } else if (passo.ok) risposte.get(passo.ok).ok();
+    else if (passo.risponde) {
+      coda.riprendi();
+      const {ok} = risposte.get(passo.risponde);
+      setTimeout(ok, 20);
+    }
     else if (passo.rifiuta) risposte.get(passo.rifiuta).no(new Error("no"));
     else if (passo.quiete) { await coda.quiete(); log.push("quiete"); }
     else if (passo.chiudi) coda.chiudi();
