@@ -57,7 +57,8 @@ of four interface languages (Italian, French, English, Spanish) and a level,
 counts two rows of bars, types the two quantities and their total, and
 watches the problem statement being written. The child then copies the
 statement letter by letter: every slip is counted, shown in a small error
-window and undone. A one-page worksheet of the problem can be printed.")
+window and undone. A one-page worksheet of the problem can be printed. For a
+child who cannot read yet, it can read the problem aloud.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -65,7 +66,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARSOLA_MANUTENTORE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's window-system plugins and the font with every accented letter the program shows
 # are loaded at run time, and so is the print system's library (when a page first goes out),
-# so no library dependency names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, libcups2, qt6-translations-l10n")
+# so no library dependency names them; reading aloud loads the speech service's plugin, which
+# speaks through speech-dispatcher with espeak-ng's voices.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, libcups2, qt6-translations-l10n, \
+qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

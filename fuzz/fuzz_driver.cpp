@@ -638,7 +638,7 @@ private:
     std::string statoSenzaPagine() {
         const std::vector<StampanteRegistrata::Pagina> nessuna;
         const Registri r = driver_.registri();
-        return statoJson(*driver_.programma(), Registri{r.messaggi, nessuna}).scrivi();
+        return statoJson(*driver_.programma(), Registri{r.messaggi, nessuna, r.letti}).scrivi();
     }
 
     Driver driver_;

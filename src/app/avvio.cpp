@@ -25,6 +25,8 @@ void Form1::Form_Load() {
     inglesesi.disabilita();
 }
 
+void Form1::Form_Unload() { taci(); }  // nothing is read on after the window
+
 void Form1::Timer1_Timer() {
     // After some 22 days the clock stops at 32767:59 and stays there.
     if (minuti == INT16_MAX && secondi == 59) return;

@@ -31,6 +31,7 @@ void Form1::collegaGestori() {
         c.alTasto = [this, h](std::int16_t k) { (this->*h)(k); };
     };
     finestra.alCaricamento = [this] { Form_Load(); };
+    finestra.alChiusura = [this] { Form_Unload(); };
     Timer1.alTick = [this] { Timer1_Timer(); };
     click(informazioni, &Form1::informazioni_Click);
     click(posta, &Form1::posta_Click);

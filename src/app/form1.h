@@ -8,6 +8,7 @@
 #include "numeri.h"
 #include "schermo.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct EsitoStampa;
 struct DatiScheda;
 enum class IdLingua;
 struct MessaggiStampa;
+class Lettore;
 
 // Program-wide variables, read by the error window too.
 struct Modulo1 {
@@ -130,8 +132,10 @@ public:
     // Where worksheets go (the default printer, or the driver's recording one).
     void impostaStampante(DestinazioneStampa* s) { stampante_ = s; }
 
-    // Start-up, clock, information (src/app/avvio.cpp).
+    // Start-up, clock, information (src/app/avvio.cpp). Form_Unload runs when the window's
+    // close ends the program.
     void Form_Load();
+    void Form_Unload();
     void Timer1_Timer();
     void informazioni_Click();
     void posta_Click();
@@ -210,6 +214,16 @@ public:
     // ZERO clears them.
     bool problemaAperto() const;
 
+    // Reading aloud (src/speech/lettura.cpp), for a child who cannot read yet: off unless a
+    // reader is given. The statement is read when Check finds the total right, and again at
+    // a click or a tap on it; each word of the copy once the child has typed its last
+    // letter. A new problem, HOME, ZERO, a language and the window's close stop it.
+    void impostaLettore(Lettore* lettore);
+    bool leggeAdAltaVoce() const { return lettore_ != nullptr; }
+    void storia_Click();
+    // The reader has no voice for the language: said once for each language.
+    void senzaVoce(IdLingua lingua);
+
     // Counting bars (src/exercise/barre.cpp).
     void disegnaPrimaFila();
     void disegnaSecondaFila();
@@ -226,6 +240,9 @@ private:
     void scegliLinguaConPulsante(const Lingua& l);
     void scegliLinguaDalMenu(const Lingua& l);
     void scegliLivello(std::int16_t livello);
+    void leggi(const std::u16string& testo);
+    void taci();
+    void seguiCopia(bool errore);
 
     Schermo& schermo_;
     Form3& form3_;
@@ -236,6 +253,11 @@ private:
     const MessaggiStampa* messaggiStampa_ = nullptr;  // the interface language's
     Informazioni info_;
     const NomiAccessibili* nomi_ = nullptr;  // the interface language's, once loaded
+    Lettore* lettore_ = nullptr;
+    bool inLettura_ = false;                // something has been said since the last stop
+    int copiaSeguita_ = 0;                  // the copy's length, in characters, as reading last followed it
+    bool correggendo_ = false;              // the copy check is cutting a slip back
+    std::array<bool, 4> senzaVoceDetto_{};  // by language
 };
 
 }  // namespace tarsola

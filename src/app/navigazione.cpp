@@ -7,6 +7,7 @@ namespace tarsola {
 
 // The first choice of the run: the big buttons go away for good and ZERO appears.
 void Form1::scegliLinguaConPulsante(const Lingua& l) {
+    taci();
     incrementa(scelteLingua);
     if (scelteLingua > 1) pulisco();
     caricaLingua(l);
@@ -31,6 +32,7 @@ void Form1::CANCELLA_LINGUA() {
 
 // Every later choice, usable only after ZERO.
 void Form1::scegliLinguaDalMenu(const Lingua& l) {
+    taci();
     incrementa(scelteLingua);
     if (scelteLingua > 1) pulisco();
     caricaLingua(l);
@@ -64,6 +66,7 @@ void Form1::Option7_Click() { scegliLivello(8); }
 void Form1::livello_Click() { avanzamento.mostra(); }
 
 void Form1::inizio_Click() {
+    taci();
     pulisco();
     schermo_.cancellaDisegno(finestra);  // Kept as written: clears a surface nothing is drawn on.
     scegli.mostra();
@@ -72,6 +75,7 @@ void Form1::inizio_Click() {
 }
 
 void Form1::ZERO_Click() {
+    taci();
     erroritesto.nascondi();
     numeroProblema = 1;
     minuti = 0;

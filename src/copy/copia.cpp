@@ -65,12 +65,15 @@ void Form1::storia2_Change() {
         scrivotesto.nascondi();
         TestoProblema.mostra();
     }
+    seguiCopia(errorePassaggio);
 }
 
 void Form1::erroreParola() {
     // An empty model (no statement yet) leaves nothing to keep.
     const int n = lunghezzaCaratteri(copia.prefissoGiusto) - 1;
+    correggendo_ = true;
     storia2.impostaTesto(primiCaratteri(copia.prefissoGiusto, n));  // runs the nested pass
+    correggendo_ = false;
     storia2.impostaCaret(static_cast<int>(copia.prefissoGiusto.size()));
     riscontro.impostaCaption(testoAttenzione);
     disegni();  // Kept as written: with the change handling's own, an error draws each row three times.

@@ -6,6 +6,7 @@
 namespace tarsola {
 
 void Form1::avanzamento_Click() {
+    taci();
     inizio.mostra();
     erroritesto.nascondi();
     riscontro.impostaCaption(u"");
@@ -98,6 +99,7 @@ void Form1::pulisco() {
 }
 
 void Form1::AltroProblema_Click() {
+    taci();
     avanzamento.mostra();
     TestoProblema.nascondi();
     scegli.mostra();

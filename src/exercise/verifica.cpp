@@ -98,6 +98,7 @@ void Form1::controlla_Click() {
         stampa.abilita();
         stampa.impostaCaption(testoStampa);
         altroproblema.mostra();  // Kept as written: shown a second time, which changes nothing.
+        leggi(modulo.testoProblema);
     } else {
         totale.impostaTesto(u"");
         controlla.nascondi();

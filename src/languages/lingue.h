@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarsola {
 
@@ -156,6 +158,7 @@ struct TestiLingua {
     MessaggiSerie serie;    // the program's own
     MessaggiRiga riga;      // the program's own
     ParolePagina pagina;    // the program's own
+    Voce senzaVoce;         // the program's own: reading aloud, and no voice speaks the language
 };
 
 extern const TestiLingua testiItaliano, testiFrancese, testiInglese, testiSpagnolo;
@@ -243,5 +246,12 @@ inline const std::array<Lingua, 4> lingue{{
 }};
 
 inline const Lingua& lingua(IdLingua id) { return lingue[static_cast<std::size_t>(id)]; }
+
+// A language by its code ("it", "fr", "en", "es"), if it is one of the four.
+inline std::optional<IdLingua> linguaDiCodice(std::string_view codice) {
+    for (std::size_t i = 0; i < lingue.size(); ++i)
+        if (codice == lingue[i].codice) return static_cast<IdLingua>(i);
+    return std::nullopt;
+}
 
 }  // namespace tarsola

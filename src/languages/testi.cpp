@@ -128,6 +128,7 @@ const TestiLingua testiItaliano{
                       u"Controlla la connessione e riprova.",
             .riprova = u"Riprova",
         },
+    .senzaVoce = u"Lettura ad alta voce non disponibile: su questo dispositivo manca una voce italiana.",
 };
 
 const TestiLingua testiFrancese{
@@ -254,6 +255,7 @@ const TestiLingua testiFrancese{
                       u"arrivé. Vérifie la connexion et réessaie.",
             .riprova = u"Réessayer",
         },
+    .senzaVoce = u"Lecture à voix haute indisponible : il manque une voix française sur cet appareil.",
 };
 
 const TestiLingua testiInglese{
@@ -378,6 +380,7 @@ const TestiLingua testiInglese{
                       u"connection and try again.",
             .riprova = u"Try again",
         },
+    .senzaVoce = u"Reading aloud is not available: this device has no English voice.",
 };
 
 const TestiLingua testiSpagnolo{
@@ -502,6 +505,7 @@ const TestiLingua testiSpagnolo{
                       u"conexión y vuelve a intentarlo.",
             .riprova = u"Reintentar",
         },
+    .senzaVoce = u"La lectura en voz alta no está disponible: en este dispositivo falta una voz en español.",
 };
 
 const NomiAccessibili nomiItaliano{

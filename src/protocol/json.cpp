@@ -2,6 +2,7 @@
 
 #include "reali.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +14,15 @@ Json& Json::aggiungi(std::string chiave, Json valore) {
 }
 
 const Json* Json::campo(std::string_view chiave) const {
+    if (const auto* a = std::get_if<Array>(&v_)) {
+        // An element by its place, from the end when negative.
+        long long i = 0;
+        const auto [fine, errore] = std::from_chars(chiave.data(), chiave.data() + chiave.size(), i);
+        if (chiave.empty() || errore != std::errc() || fine != chiave.data() + chiave.size()) return nullptr;
+        const auto n = static_cast<long long>(a->size());
+        if (i < 0) i += n;
+        return i >= 0 && i < n ? &(*a)[static_cast<std::size_t>(i)] : nullptr;
+    }
     const auto* o = std::get_if<Object>(&v_);
     if (!o) return nullptr;
     for (const auto& [k, v] : *o)

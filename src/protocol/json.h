@@ -26,8 +26,10 @@ public:
     Json(Object o) : v_(std::move(o)) {}
 
     static Json oggetto() { return Json(Object{}); }
-    Json& aggiungi(std::string chiave, Json valore);   // on an object
-    const Json* campo(std::string_view chiave) const;  // null when absent or not an object
+    Json& aggiungi(std::string chiave, Json valore);  // on an object
+    // An object's member, or an array's element by its place ("0", "-1" the last); null
+    // when there is none.
+    const Json* campo(std::string_view chiave) const;
     std::string scrivi() const;
 
 private:

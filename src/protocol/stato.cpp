@@ -1,5 +1,6 @@
 #include "stato.h"
 
+#include "lingue.h"
 #include "testo.h"
 #include "variabili.h"
 
@@ -170,6 +171,20 @@ std::optional<Json> campoStato(const Programma& p, const Registri& r, std::strin
         for (const auto& m : r.messaggi) messaggi.emplace_back(utf8(m));
         return Json(std::move(messaggi));
     }
+    if (nome == "spoken") {
+        Json::Array letti;
+        for (const auto& l : r.letti) {
+            Json j = Json::oggetto();
+            j.aggiungi("op", l.taci ? "stop" : "say");
+            if (!l.taci) {
+                j.aggiungi("language", lingua(l.lingua).codice);
+                j.aggiungi("text", utf8(l.testo));
+            }
+            letti.push_back(std::move(j));
+        }
+        return Json(std::move(letti));
+    }
+    if (nome == "readAloud") return Json(p.f1.leggeAdAltaVoce());
     if (nome == "printed") {
         Json::Array pagine;
         for (const auto& pagina : r.stampati) pagine.push_back(paginaJson(pagina));
@@ -180,7 +195,8 @@ std::optional<Json> campoStato(const Programma& p, const Registri& r, std::strin
 
 Json statoJson(const Programma& p, const Registri& r) {
     Json stato = Json::oggetto();
-    for (const char* nome : {"focus", "active", "Form1", "Form3", "controls", "vars", "messages", "printed"})
+    for (const char* nome :
+         {"focus", "active", "Form1", "Form3", "controls", "vars", "messages", "printed", "readAloud", "spoken"})
         stato.aggiungi(nome, *campoStato(p, r, nome));
     return stato;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "json.h"
+#include "lettore.h"
 #include "programma.h"
 #include "stampante.h"
 
@@ -12,10 +13,12 @@
 
 namespace tarsola {
 
-// What the driver has recorded besides the program: message boxes and printed pages.
+// What the driver has recorded besides the program: message boxes, printed pages, and
+// what the program asked its reader to say.
 struct Registri {
     const std::vector<std::u16string>& messaggi;
     const std::vector<StampanteRegistrata::Pagina>& stampati;
+    const std::vector<LettoreRegistrato::Richiesta>& letti;
 };
 
 // The whole state, as dump writes it.

@@ -38,7 +38,7 @@ QSize areaStimata(const QScreen* monitor) {
 
 }  // namespace
 
-Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale) {
+Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale, bool leggiAdAltaVoce) {
     QScreen* monitor = QGuiApplication::primaryScreen();
     // The design fills the screen: as many pixels a twip as let everything it places fit
     // below the title bar and the menu bar, or 15 twips a pixel when asked for its own size.
@@ -60,6 +60,14 @@ Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale) {
         esiti_.push_back(esito);
         consegnaEsiti();
     };
+    if (leggiAdAltaVoce) {
+        lettore_ = std::make_unique<LettoreQt>();
+        lettore_->alSenzaVoce = [this](IdLingua l) {
+            senzaVoce_.push_back(l);
+            consegnaSenzaVoce();
+        };
+        programma_->f1.impostaLettore(lettore_.get());
+    }
     vista_ = std::make_unique<VistaQt>(programma_->schermo, pixelPerTwip, !dimensioneOriginale);
     vista_->primaDelMessaggio = [this] { traduciToolkit(programma_->f1.linguaInterfaccia()); };
     // When the screen changes size the window follows it, and the design is scaled again.
@@ -82,6 +90,24 @@ void Applicazione::consegnaEsiti() {
     consegnando_ = false;
 }
 
+// The reader's news comes no more once the program is going.
+Applicazione::~Applicazione() {
+    if (lettore_) lettore_->alSenzaVoce = nullptr;
+}
+
+// A language with no voice is told to the program as an event of its own, once no handler
+// runs.
+void Applicazione::consegnaSenzaVoce() {
+    while (!senzaVoce_.empty()) {
+        const IdLingua l = senzaVoce_.front();
+        if (!programma_->schermo.eventoEsterno([&] { programma_->f1.senzaVoce(l); })) {
+            QTimer::singleShot(100, vista_.get(), [this] { consegnaSenzaVoce(); });
+            return;
+        }
+        senzaVoce_.pop_front();
+    }
+}
+
 void preparaToolkit() {
     impostaIdentita();
     QGuiApplication::setDesktopFileName(QString::fromUtf16(idApplicazione));
@@ -98,7 +124,7 @@ int eseguiFinestra(int argc, char** argv) {
     QApplication app(argc, argv);
     preparaToolkit();
     if (riga.dato("worksheets-dialog")) return eseguiDialogoSerie();
-    Applicazione applicazione(nullptr, riga.dato("original-size"));
+    Applicazione applicazione(nullptr, riga.dato("original-size"), riga.dato("read-aloud"));
     applicazione.avvia();
     // The icon is built in, so the window shows it even where the icon theme lacks it. It is
     // set once the window is up: decoding its sizes would otherwise delay the window. A

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "casuale.h"
+#include "lettore_qt.h"
 #include "programma.h"
 #include "stampante_qt.h"
 #include "vista.h"
@@ -16,19 +17,27 @@ public:
     // Needs a QApplication. The design is drawn as large as fits the screen, or at its own
     // size (15 twips a pixel) with dimensioneOriginale; the model's screen is the real
     // one in twips at that scale. The random source is the system's unless another is
-    // given (tests queue their draws).
-    explicit Applicazione(FonteCasuale* casuale = nullptr, bool dimensioneOriginale = false);
+    // given (tests queue their draws). With leggiAdAltaVoce the program reads aloud, through
+    // the desktop's speech service.
+    explicit Applicazione(FonteCasuale* casuale = nullptr, bool dimensioneOriginale = false,
+                          bool leggiAdAltaVoce = false);
+    ~Applicazione();
     void avvia() { programma_->avvia(); }
 
     Programma& programma() { return *programma_; }
     VistaQt& vista() { return *vista_; }
     StampanteQt& stampante() { return stampante_; }
+    LettoreQt* lettore() { return lettore_.get(); }
 
 private:
     // Tells the program how each page ended, each as an event of its own, once no handler
     // runs (a message box may be open).
     void consegnaEsiti();
+    void consegnaSenzaVoce();
 
+    // First, so that it goes last: it may end the program (see LettoreQt).
+    std::unique_ptr<LettoreQt> lettore_;
+    std::deque<IdLingua> senzaVoce_;
     CasualeDiSistema diSistema_;
     StampanteQt stampante_;
     std::deque<EsitoStampa> esiti_;

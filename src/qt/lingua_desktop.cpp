@@ -8,11 +8,7 @@
 
 namespace tarsola {
 
-std::optional<IdLingua> linguaDiCodice(const QString& codice) {
-    for (std::size_t i = 0; i < lingue.size(); ++i)
-        if (codice == QLatin1String(lingue[i].codice)) return static_cast<IdLingua>(i);
-    return std::nullopt;
-}
+std::optional<IdLingua> linguaDiCodice(const QString& codice) { return linguaDiCodice(codice.toStdString()); }
 
 IdLingua linguaDelDesktop() { return linguaDiCodice(QLocale().name().left(2)).value_or(IdLingua::Inglese); }
 

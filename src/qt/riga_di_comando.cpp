@@ -114,6 +114,11 @@ const Opzione tabellaOpzioni[] = {
      "Draw the window's contents at their original size (15 twips a pixel) instead of as large as the screen "
      "allows.",
      false},
+    {"read-aloud", nullptr,
+     "Read the problem aloud, in the interface's language, for a child who cannot read yet: the whole "
+     "statement when the total is right and again at a click on it, and each word of the copy once it is "
+     "typed (through the desktop's speech service).",
+     false},
     {"worksheets", "N",
      "Make N worksheets for a class, each with a different problem, and a page with the answers, with no window: "
      "printed, or saved with --output.",

@@ -33,6 +33,7 @@ void Schermo::click(Controllo& c, Puntatore puntatore) {
         return;
     }
     if (!c.abilitato_) {
+        if (c.tipo == Tipo::Casella && c.alClick) return solleva(c.alClick);
         nota("click on " + nomeCompleto(c) + " ignored: it is disabled");
         return;
     }
@@ -62,6 +63,7 @@ void Schermo::click(Controllo& c, Puntatore puntatore) {
         case Tipo::Casella:
             impostaFocus(f, &c);
             c.impostaCaret(static_cast<int>(c.testo_.size()));
+            solleva(c.alClick);
             break;
         case Tipo::Etichetta:
         case Tipo::Menu: solleva(c.alClick); break;
@@ -253,6 +255,7 @@ void Schermo::chiudi(Finestra& f) {
     }
     // Closing the main window (the first one created) ends the program, whatever else is open.
     if (&f == finestre_.front().get()) {
+        solleva(f.alChiusura);
         terminato_ = true;
         if (osservatore_) osservatore_->terminato();
         return;

@@ -60,6 +60,7 @@ public:
     bool mostrata = false;
     Controllo* focus = nullptr;  // where this window's typing goes
     std::function<void()> alCaricamento;
+    std::function<void()> alChiusura;  // the main window's close ends the program
 
     // Every control: the layout table's rows in stacking order, then the menu.
     const std::vector<std::unique_ptr<Controllo>>& controlli() const { return controlli_; }
@@ -137,7 +138,8 @@ public:
     // User input. Each is one event: handlers run to their end before it returns. A click
     // says what made it: a finger or a pen (Tocco) on a picture, which has no click handling
     // of its own, leaves the focus where it is, so that the digit typed next still reaches
-    // the box a child counts for; the mouse gives the picture the focus, as written.
+    // the box a child counts for; the mouse gives the picture the focus, as written. A
+    // greyed text box whose click the program handles hears it, and nothing else happens.
     enum class Puntatore { Mouse, Tocco };
     void click(Controllo& c, Puntatore puntatore = Puntatore::Mouse);
     void clickFinestra(Finestra& f);

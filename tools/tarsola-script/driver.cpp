@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include "lingue.h"
 #include "reali.h"
 
 #include "testo.h"
@@ -26,8 +27,11 @@ const char* const aiutoDriver =
     "  caret N           the caret put at N, as a click in the box does\n"
     "  tick [N]          N clock ticks (1 when not given)\n"
     "  draws R...        reals in [0, 1) that the random source gives next\n"
+    "  read-aloud on|off reading aloud turned on or off (off at start)\n"
+    "  voices [LANG...]  the languages the reader has a voice for (it fr en es at start)\n"
     "  close NAME        the window manager's close of Form1 or Form3\n"
-    "  get PATH          a control, a variable or a field, as JSON\n"
+    "  get PATH          a control, a variable or a field, as JSON (an element of a list by its\n"
+    "                    place: spoken.0, messages.-1 the last)\n"
     "  dump              everything, as JSON\n"
     "  repeat N COMMAND  the command N times (not screen, not repeat)\n"
     "\n"
@@ -124,7 +128,7 @@ Controllo& Driver::controllo(std::string_view nome) const {
 }
 
 // Builds only what is asked for: a variable, a top-level field, a control's entry, or one
-// field of either (NAME.FIELD).
+// field of either (NAME.FIELD), or one element of a list (spoken.0, parole.-1).
 void Driver::get(std::string_view percorso) const {
     const Programma& p = *programma_;
     std::optional<Json> valore = variabileJson(p, percorso);
@@ -144,6 +148,7 @@ void Driver::get(std::string_view percorso) const {
                 padre = controlloJson(*c, p);
             } else {
                 padre = campoStato(p, registri(), nome);
+                if (!padre) padre = variabileJson(p, nome);
             }
             if (padre)
                 if (const Json* j = padre->campo(campo)) valore = *j;
@@ -244,6 +249,18 @@ bool Driver::esegui(std::string_view riga, bool prima) {
             valori.push_back(r);
         }
         for (const double r : valori) casuale_.accoda(r);
+    } else if (comando == "read-aloud") {
+        serve(1);
+        if (argomenti[0] != "on" && argomenti[0] != "off") throw ErroreRiga{"read-aloud takes on or off"};
+        programma_->f1.impostaLettore(argomenti[0] == "on" ? &lettore_ : nullptr);
+    } else if (comando == "voices") {
+        std::vector<IdLingua> voci;
+        for (const auto a : spazio == std::string_view::npos ? std::vector<std::string_view>{} : argomenti) {
+            const auto l = linguaDiCodice(a);
+            if (!l) throw ErroreRiga{"unknown language " + citazione(a)};
+            voci.push_back(*l);
+        }
+        lettore_.impostaVoci(std::move(voci));
     } else if (comando == "close") {
         serve(1);
         Finestra* f = finestra(argomenti[0]);
@@ -258,6 +275,10 @@ bool Driver::esegui(std::string_view riga, bool prima) {
     } else {
         throw ErroreRiga{"unknown command " + citazione(comando)};
     }
+    // What the reader could not say is told to the program once the command is over, as a
+    // real reader tells it later.
+    for (const IdLingua l : lettore_.prendiSenzaVoce())
+        if (!schermo.terminato()) schermo.eventoEsterno([&] { programma_->f1.senzaVoce(l); });
     return !schermo.terminato();
 }
 

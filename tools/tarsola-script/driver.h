@@ -43,7 +43,7 @@ public:
 
     // The program, once the first command has started it.
     Programma* programma() { return programma_.get(); }
-    Registri registri() const { return {dialoghi_.messaggi, stampante_.pagine()}; }
+    Registri registri() const { return {dialoghi_.messaggi, stampante_.pagine(), lettore_.richieste()}; }
 
 private:
     class DialoghiRegistrati : public Dialoghi {
@@ -62,6 +62,7 @@ private:
     CasualeConCoda casuale_;
     DialoghiRegistrati dialoghi_;
     StampanteRegistrata stampante_;
+    LettoreRegistrato lettore_;
     std::unique_ptr<Programma> programma_;
 };
 
