@@ -16,7 +16,8 @@
  * @typedef {{caption: string, left: number, top: number, width: number, height: number,
  *   loaded: boolean, shown: boolean}} StatoFinestra
  * @typedef {{controls: Record<string, Stato>, windows: Record<string, StatoFinestra>, focus: number,
- *   active: number, ended: boolean, language: string, problemOpen: boolean}} Cambiamenti
+ *   active: number, ended: boolean, language: string, problemOpen: boolean,
+ *   speech: import("./voce.js").Detto[]}} Cambiamenti
  * @typedef {{op: string, x?: number, y?: number, size?: number, text?: string, x1?: number, y1?: number,
  *   x2?: number, y2?: number}} Operazione
  * @typedef {{minimumPoints: number, longest: number}} Adattamento how a statement is fitted to its box
@@ -27,13 +28,14 @@
  * @typedef {{stato: (id: number) => Stato, punti: (id: number) => number, scala: () => number,
  *   adattamento: () => Adattamento}} Lettura what the text boxes read of the model's state, as the view holds it
  * @typedef {"tw_click" | "tw_tocco" | "tw_click_finestra" | "tw_carattere" | "tw_tasto" | "tw_incolla" | "tw_caret" |
- *   "tw_chiudi"} Azione a user's action, by the name of the bridge's function that takes it
+ *   "tw_chiudi" | "tw_senza_voce"} Azione what is given to the model (a user's action, or the browser's word that a
+ *   language has no voice), by the name of the bridge's function that takes it
  * @typedef {{
  *   ccall: (nome: string, ritorno: string|null, tipi: string[], argomenti: any[], opzioni?: {async?: boolean}) => any,
  *   UTF8ToString: (p: number) => string,
  *   _tw_scala: (l: number, a: number) => number, _tw_avvia: (l: number, a: number) => void,
  *   _tw_struttura: () => number, _tw_cambiamenti: () => number,
- *   _tw_tick: (id: number) => void, _tw_scheda: () => number
+ *   _tw_tick: (id: number) => void, _tw_scheda: () => number, _tw_leggi_ad_alta_voce: (acceso: number) => void
  * }} Modulo
  */
 

@@ -44,6 +44,7 @@ export function aggiorna(v, annuncia) {
     mostraFinestra(v, Number(id));
   }
   v.veglia.imposta(!d.ended && d.problemOpen);
+  v.voce.esegui(d.speech);
   if (d.ended) { v.fine(); return; }
   if (d.language && d.language !== v.lingua) v.parla(d.language);
   if (v.attiva !== d.active) {

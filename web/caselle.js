@@ -93,11 +93,16 @@ export class Caselle {
       // The box shows the model's text again once what was given is handled.
       this.ingresso.coda.tutte().then(() => this.mostraTesto(c.id), () => this.mostraTesto(c.id));
     });
-    t.addEventListener("pointerdown", (ev) => ev.stopPropagation());
+    t.addEventListener("pointerdown", (ev) => {
+      ev.stopPropagation();
+      // A box the child cannot type in (the statement) takes no focus of the page's: a
+      // finger on it while reading leaves the keyboard up. The model hears the click.
+      if (t.readOnly) ev.preventDefault();
+    });
     t.addEventListener("click", (ev) => {
       ev.stopPropagation();
       const posizione = t.selectionStart ?? 0;
-      this.ingresso.click(c.id).then(() => this.ingresso.caret(posizione));
+      this.ingresso.click(c.id).then(() => this.ingresso.caret(c.id, posizione));
     });
   }
 

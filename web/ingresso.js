@@ -53,6 +53,11 @@ export class Ingresso {
   /** @param {number} finestra its title bar's close command */
   chiudi(finestra) { return this.invia("tw_chiudi", [finestra]); }
 
-  /** @param {number} posizione the caret put there in the box with the focus */
-  caret(posizione) { return this.invia("tw_caret", [posizione]); }
+  // A click inside a text box's text: the caret goes there if the box has the focus.
+  /** @param {number} id @param {number} posizione */
+  caret(id, posizione) { return this.invia("tw_caret", [id, posizione]); }
+
+  // The browser has no voice for a language, by its place in the model's list.
+  /** @param {number} lingua */
+  senzaVoce(lingua) { return this.invia("tw_senza_voce", [lingua]); }
 }

@@ -1,5 +1,6 @@
 #include "pagina_web.h"
 
+#include "lingue.h"
 #include "stato.h"
 #include "testo.h"
 
@@ -27,6 +28,20 @@ Json carattere(const Carattere& c) {
 }
 
 void DialoghiWeb::messaggio(const std::u16string& testo) { tw_messaggio_js(utf8(testo).c_str()); }
+
+void LettoreWeb::leggi(const std::u16string& testo, IdLingua l) {
+    Json j = Json::oggetto();
+    j.aggiungi("op", "say");
+    j.aggiungi("language", lingua(l).codice);
+    j.aggiungi("text", utf8(testo));
+    detti.push_back(std::move(j));
+}
+
+void LettoreWeb::taci() {
+    Json j = Json::oggetto();
+    j.aggiungi("op", "stop");
+    detti.push_back(std::move(j));
+}
 
 Pagina& pagina() {
     static Pagina p;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "json.h"
+#include "lettore.h"
 #include "programma.h"
 #include "schermo.h"
 #include "stampante_web.h"
@@ -34,12 +35,22 @@ public:
     bool fine = false;
 };
 
+// The page's reader: what the program asks to be said, kept until the page asks what
+// changed, and then said by the browser's speech.
+class LettoreWeb : public Lettore {
+public:
+    void leggi(const std::u16string& testo, IdLingua lingua) override;
+    void taci() override;
+    Json::Array detti;
+};
+
 struct Pagina {
     CasualeDiSistema casuale;
     std::unique_ptr<Programma> programma;
     DialoghiWeb dialoghi;
     StampanteWeb stampante;
     Cambiamenti cambiamenti;
+    LettoreWeb lettore;
     std::vector<Controllo*> controlli;  // every control of every window: its index is its id
     std::string risposta;
 };

@@ -103,6 +103,20 @@ EMSCRIPTEN_KEEPALIVE void tw_avvia(int larghezza, int altezza) {
     p.programma->avvia();
 }
 
+// Reading aloud on (1) or off (0), as the page's address or the device's setting says.
+EMSCRIPTEN_KEEPALIVE void tw_leggi_ad_alta_voce(int acceso) {
+    Pagina& p = pagina();
+    if (p.programma) p.programma->f1.impostaLettore(acceso ? &p.lettore : nullptr);
+}
+
+// The browser has no voice for a language (by its place in the structure's list): the
+// program is told, as an event of its own.
+EMSCRIPTEN_KEEPALIVE void tw_senza_voce(int lingua) {
+    if (lingua < 0 || lingua >= static_cast<int>(lingue.size())) return;
+    azione(
+        [&](Schermo& s) { s.eventoEsterno([&] { pagina().programma->f1.senzaVoce(static_cast<IdLingua>(lingua)); }); });
+}
+
 // What exists: the windows and every control's fixed layout, with its id, and every
 // control's state as it stands (so the controls' changes until now are told).
 EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
@@ -181,6 +195,8 @@ EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
     j.aggiungi("ended", s.terminato());
     j.aggiungi("language", tarsola::lingua(p.programma->f1.linguaInterfaccia()).codice);
     j.aggiungi("problemOpen", p.programma->f1.problemaAperto());
+    // What the program asked to be said, in order, for the browser's speech.
+    j.aggiungi("speech", std::exchange(p.lettore.detti, {}));
     c.controlli.clear();
     c.finestre.clear();
     c.soloFinestre.clear();
@@ -226,11 +242,12 @@ EMSCRIPTEN_KEEPALIVE void tw_tasto(int tasto) {
 EMSCRIPTEN_KEEPALIVE void tw_incolla(const char* testo) {
     azione([&](Schermo& s) { s.incolla(utf16(testo)); });
 }
-// A click inside a text box's text, at a position of the page's text.
-EMSCRIPTEN_KEEPALIVE void tw_caret(int posizione) {
+// A click inside a text box's text, at a position of the page's text: the caret goes there
+// when the box clicked has the focus (a click on the statement leaves the copy's caret alone).
+EMSCRIPTEN_KEEPALIVE void tw_caret(int id, int posizione) {
     azione([&](Schermo& s) {
         const Controllo* f = s.focus();
-        if (f && f->tipo == Tipo::Casella) s.caretUtente(posizioneModello(f->testo(), posizione));
+        if (f && f == controllo(id) && f->tipo == Tipo::Casella) s.caretUtente(posizioneModello(f->testo(), posizione));
     });
 }
 EMSCRIPTEN_KEEPALIVE void tw_tick(int id) {

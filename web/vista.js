@@ -8,7 +8,8 @@
 // caselle.js (typing in the text boxes) and the controls' own clicks. What the model makes
 // of it comes back the other way, through cambiamenti.js (what changed, shown in the
 // page), after each action and tick. costruzione.js builds the controls, once; scala.js fits the design to the screen;
-// orologio.js ticks the timers; stampa.js draws the printed page; avvio.js starts the
+// orologio.js ticks the timers; stampa.js draws the printed page; voce.js says aloud what the
+// program asks to be said; avvio.js starts the
 // program and the view (the only entry from the page); base.js holds the types and
 // elements they share. vista.js (here) holds the model's state as the page mirrors it. The
 // page arrives with the program's first screen already drawn in it (primo_schermo.mjs);
@@ -26,6 +27,7 @@ import {adattaDidascalie, aggiorna, dimensionaPannello, mostra, mostraFocus} fro
 import {areaStampabile, disegnaPagine, impostaCarta} from "./stampa.js";
 import {Tastiera} from "./tastiera.js";
 import {Veglia} from "./veglia.js";
+import {letturaAccesa, Voce} from "./voce.js";
 
 /** @typedef {import("./base.js").Controllo} Controllo */
 /** @typedef {import("./base.js").Finestra} Finestra */
@@ -67,6 +69,8 @@ export class Vista {
     });
     this.veglia = new Veglia();  // the screen awake while a problem is open
     this.banda = new Banda();    // the copy's band, enlarged over a small screen's keyboard
+    // What the program says aloud; a language with no voice is told back to it.
+    this.voce = new Voce((lingua) => this.ingresso.senzaVoce(this.lingue.findIndex((l) => l.code === lingua)));
     this.menuBar = elemento("menu");
     this.schermo = elemento("schermo");
     this.cornice = elemento("cornice-focus");
@@ -77,6 +81,7 @@ export class Vista {
     const {larghezza, altezza, scala} = misura(this.m);
     this.scala = scala;
     this.m._tw_avvia(Math.round(larghezza / this.scala), Math.round(altezza / this.scala));
+    this.m._tw_leggi_ad_alta_voce(letturaAccesa(location.search) ? 1 : 0);
     const s = JSON.parse(this.m.UTF8ToString(this.m._tw_struttura()));
     this.finestre = s.windows;
     this.controlli = s.controls;
@@ -170,6 +175,7 @@ export class Vista {
 
   // The main window has closed: nothing more is taken or ticks.
   fine() {
+    this.voce.taci();
     this.ingresso.coda.chiudi();
     this.orologi.ferma();
     document.body.classList.add("finito");

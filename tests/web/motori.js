@@ -247,6 +247,56 @@ async function giro(p, url) {
   await p.foto(`${motore}-copia.png`);
 }
 
+// Reading aloud with the engine's own speech: the statement, once the total is right, is
+// handed to it in an Italian voice; or, where the engine has none, the page says once that
+// reading is not available, and goes on.
+async function voce(p, url) {
+  await p.vai(url + "?read-aloud=1");
+  await p.valuta(() => new Promise((ok) => { const g = () => document.body.classList.contains("pronto") ? ok() : setTimeout(g, 50); g(); }));
+  const presente = await p.valuta(() => {
+    window.tarsolaDetti = [];
+    if (typeof speechSynthesis === "undefined") return false;
+    const parla = speechSynthesis.speak.bind(speechSynthesis);
+    speechSynthesis.speak = (u) => { window.tarsolaDetti.push({text: u.text, lang: u.lang, voce: u.voice ? u.voice.name : null}); parla(u); };
+    return true;
+  });
+  await clicca(p, "COMitaliano");
+  await clicca(p, "Option4");
+  await clicca(p, "avanzamento");
+  const barre = async (n) => parseInt((await stato(p, n)).accessibleName, 10);
+  const a = await barre("Picture1");
+  await scrivi(p, String(a));
+  const b = await barre("Picture2");
+  await scrivi(p, String(b) + String(a + b));
+  await clicca(p, "controlla");
+  const enunciato = (await stato(p, "storia")).text;
+  // The voices may be listed a while after the page starts.
+  let detti = [], messaggio = null;
+  for (let i = 0; i < 60 && !detti.length && messaggio === null; ++i) {
+    await pausa(100);
+    detti = await p.valuta(() => window.tarsolaDetti);
+    messaggio = await p.valuta(() => document.querySelector("dialog[open]") ? document.getElementById("messaggio-testo").textContent : null);
+  }
+  if (detti.length) {
+    uguale(detti.map((d) => [d.text, d.lang.slice(0, 2)]), [[enunciato, "it"]], "the statement handed to the engine's speech, in Italian");
+    console.log(`  ${motore}: read in the voice ${detti[0].voce} (${detti[0].lang})`);
+  } else {
+    verifica(messaggio !== null && /alta voce/.test(messaggio), `${motore} ${presente ? "has no Italian voice" : "has no speech"}: said so`);
+    console.log(`  ${motore}: ${messaggio}`);
+    await p.invio();
+    await calma(p);
+    await clicca(p, "storia");
+    await pausa(500);
+    uguale(await p.valuta(() => !!document.querySelector("dialog[open]")), false, "said once only");
+  }
+  await clicca(p, "scrivotesto");
+  await p.invio();
+  await calma(p);
+  await scrivi(p, enunciato.slice(0, 6));
+  uguale((await stato(p, "storia2")).text, enunciato.slice(0, 6), "the copy goes on");
+  await p.vai(url + "?read-aloud=0");
+}
+
 (async () => {
   let server = await servi(sito);
   const porta = server.address().port;
@@ -260,6 +310,8 @@ async function giro(p, url) {
     console.log(`${esito.falliti ? "FAIL" : "ok  "} ${motore}: the first screen before the program`);
     await giro(p, url);
     console.log(`${esito.falliti ? "FAIL" : "ok  "} ${motore}: a problem, a slip, a composition, the copy and Print`);
+    await voce(p, url);
+    console.log(`${esito.falliti ? "FAIL" : "ok  "} ${motore}: reading aloud`);
     // The site's server gone: the program starts from the offline cache.
     const prima = esito.falliti;
     const pronto = await p.valuta(async () => {
