@@ -67,6 +67,8 @@ Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale, bool
             consegnaSenzaVoce();
         };
         programma_->f1.impostaLettore(lettore_.get());
+        // The speech service is reached once the window is up: it does not slow its first frame.
+        QTimer::singleShot(0, [this] { lettore_->avvia(); });
     }
     vista_ = std::make_unique<VistaQt>(programma_->schermo, pixelPerTwip, !dimensioneOriginale);
     vista_->primaDelMessaggio = [this] { traduciToolkit(programma_->f1.linguaInterfaccia()); };

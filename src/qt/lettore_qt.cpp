@@ -29,7 +29,10 @@ std::optional<QLocale> localePer(const QTextToSpeech& voce, IdLingua lingua) {
 
 }  // namespace
 
-LettoreQt::LettoreQt() : filo_([this] { lavora(); }) {}
+void LettoreQt::avvia() {
+    const std::lock_guard chiusa(serratura_);
+    if (!filo_.joinable()) filo_ = std::thread([this] { lavora(); });
+}
 
 LettoreQt::~LettoreQt() {
     if (termina(attesaMassima)) return;
@@ -45,6 +48,7 @@ void LettoreQt::leggi(const std::u16string& testo, IdLingua lingua) { accoda({Ri
 void LettoreQt::taci() { accoda({Richiesta::Tipo::Taci, {}, {}}); }
 
 void LettoreQt::accoda(Richiesta r) {
+    avvia();
     {
         const std::lock_guard chiusa(serratura_);
         coda_.push_back(std::move(r));
@@ -53,8 +57,12 @@ void LettoreQt::accoda(Richiesta r) {
 }
 
 bool LettoreQt::termina(std::chrono::milliseconds limite) {
-    if (!filo_.joinable()) return true;
-    accoda({Richiesta::Tipo::Fine, {}, {}});
+    {
+        const std::lock_guard chiusa(serratura_);
+        if (!filo_.joinable()) return true;
+        coda_.push_back({Richiesta::Tipo::Fine, {}, {}});
+    }
+    sveglia_.notify_one();
     std::unique_lock chiusa(serratura_);
     if (!sveglia_.wait_for(chiusa, limite, [this] { return finito_; })) return false;
     chiusa.unlock();

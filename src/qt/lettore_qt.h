@@ -29,9 +29,11 @@ public:
     // stops at once.
     static constexpr std::chrono::milliseconds attesaMassima{3000};
 
-    // The speech service is reached at once, off the window's thread, so that it is ready
-    // when the first statement is read.
-    LettoreQt();
+    // The speech service is reached off the window's thread once avvia is called (the
+    // program calls it as soon as its window is up, so that the service is ready when the
+    // first statement is read), or at the first request.
+    LettoreQt() = default;
+    void avvia();
     // Stops what is being said and waits for the thread, attesaMassima at most. A thread
     // still held inside a speech service that does not answer cannot be stopped, nor left
     // running while the program's libraries go: the program then ends at once, with status 0
