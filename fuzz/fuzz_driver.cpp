@@ -270,6 +270,7 @@ private:
         allaScelta_.clear();
         guardati_.clear();
         pagineViste_ = driver_.registri().stampati.size();
+        lettiVisti_ = driver_.registri().letti.size();
         sorvegliaEsercizio(*p);
         Controllo& box = p->f1.storia2;
         box.alCambio = [this, p, originale = box.alCambio] {
@@ -407,6 +408,26 @@ private:
                                              : nome == utf16(std::to_string(*barre) + " ") + std::u16string(nomi.barre);
             if (!detto)
                 violata(figura.nome + " shows " + std::to_string(*barre) + " bars, yet its name is " + utf8(nome));
+        }
+    }
+
+    // What was said aloud since the last step: nothing with reading off; in the interface's
+    // language; the statement on screen, or words of the statement.
+    void letturaInRegola(const Programma& p) {
+        const auto& letti = driver_.registri().letti;
+        for (; lettiVisti_ < letti.size(); ++lettiVisti_) {
+            const auto& l = letti[lettiVisti_];
+            if (l.taci) continue;
+            if (!p.f1.leggeAdAltaVoce()) violata("something was said aloud with reading off");
+            if (l.lingua != p.f1.linguaInterfaccia()) violata("something was said in another language than the interface's");
+            if (l.testo.empty()) violata("nothing was said aloud");
+            if (l.testo == p.f1.storia.testo()) continue;
+            for (std::size_t i = 0; i < l.testo.size();) {
+                const std::size_t j = std::min(l.testo.find(u' ', i), l.testo.size());
+                if (j == i || p.modulo.testoProblema.find(l.testo.substr(i, j - i)) == std::u16string::npos)
+                    violata("said aloud \"" + utf8(l.testo) + "\", neither the statement on screen nor its words");
+                i = j + 1;
+            }
         }
     }
 
@@ -549,6 +570,7 @@ private:
         scaricateComeNelLayout(p->schermo);
         barreInRegola(*p);
         pagineInRegola(*p);
+        letturaInRegola(*p);
         linguaInRegola(*p);
         // From the first time the copy box is empty, the copy is always a beginning of the
         // statement it copies.
@@ -647,6 +669,7 @@ private:
     std::optional<long long> totaleScritto_;  // the total the child typed, as the keys made it
     int lingua_ = -1;                         // the language the child chose
     std::size_t pagineViste_ = 0;             // the pages printed so far, each checked once
+    std::size_t lettiVisti_ = 0;              // what was said aloud so far, each checked once
     // The texts and names on screen when it was chosen.
     std::unordered_map<const Controllo*, std::pair<std::uint64_t, std::u16string>> allaScelta_;
     // The text's version and the name each control on screen had when last checked.
