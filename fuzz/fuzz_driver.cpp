@@ -419,7 +419,8 @@ private:
             const auto& l = letti[lettiVisti_];
             if (l.taci) continue;
             if (!p.f1.leggeAdAltaVoce()) violata("something was said aloud with reading off");
-            if (l.lingua != p.f1.linguaInterfaccia()) violata("something was said in another language than the interface's");
+            if (l.lingua != p.f1.linguaInterfaccia())
+                violata("something was said in another language than the interface's");
             if (l.testo.empty()) violata("nothing was said aloud");
             if (l.testo == p.f1.storia.testo()) continue;
             for (std::size_t i = 0; i < l.testo.size();) {

@@ -19,7 +19,7 @@
  *   active: number, ended: boolean, language: string, problemOpen: boolean,
  *   speech: import("./voce.js").Detto[]}} Cambiamenti
  * @typedef {{op: string, x?: number, y?: number, size?: number, text?: string, x1?: number, y1?: number,
- *   x2?: number, y2?: number}} Operazione
+ *   x2?: number, y2?: number, color?: string}} Operazione
  * @typedef {{minimumPoints: number, longest: number}} Adattamento how a statement is fitted to its box
  * @typedef {{margin: number, a4: [number, number], letter: [number, number]}} Carte the papers the page
  *   prints on, and the margins, in millimetres

@@ -1,6 +1,7 @@
-// The class set's page: a teacher's choices (language, levels, how many, paper, the seed,
-// one sheet or all), the set made by the program compiled to WebAssembly exactly as the
-// desktop makes it from the same seed, and the browser's print dialog with all its pages.
+// The class set's page: a teacher's choices (language, levels, a class list or how many,
+// large print, grey bars, paper, the seed, one sheet or all), the set made by the program
+// compiled to WebAssembly exactly as the desktop makes it from the same seed, and the
+// browser's print dialog with all its pages.
 // @ts-check
 import {elemento, linguaDelBrowser} from "./base.js";
 import {altezzaRiga, larghezzaTesto} from "./misure.js";
@@ -14,14 +15,14 @@ const scelta = (nome) => /** @type {HTMLSelectElement} */ (elemento(nome));
 const casella = (nome) => /** @type {HTMLInputElement} */ (elemento(nome));
 
 async function principale() {
-  const m = /** @type {Modulo & {_tw_serie: Function, _tw_testi_serie: Function}} */ (await /** @type {any} */ (window)
+  const m = /** @type {Modulo & {_tw_testi_serie: Function}} */ (await /** @type {any} */ (window)
     .TarsolaModulo({tarsolaLarghezzaTesto: larghezzaTesto, tarsolaAltezzaRiga: altezzaRiga,
       tarsolaStampa: () => {}, tarsolaMessaggio: async () => {}}));
   // The page speaks the browser's language when it is one of the program's, English
   // otherwise. The languages and the set's limits are the program's, in any language's texts.
   const fatti = JSON.parse(m.UTF8ToString(m._tw_testi_serie(0)));
   /** @type {string[]} */ const CODICI = fatti.codes;
-  /** @type {{sheets: number, levels: number[], seedDigits: number}} */ const limiti = fatti.limits;
+  /** @type {{sheets: number, levels: number[], seedDigits: number, listBytes: number}} */ const limiti = fatti.limits;
   const linguaPagina = CODICI.indexOf(linguaDelBrowser(CODICI));
   const testi = JSON.parse(m.UTF8ToString(m._tw_testi_serie(linguaPagina)));
   document.documentElement.lang = CODICI[linguaPagina];
@@ -43,20 +44,65 @@ async function principale() {
   casella("seme").pattern = seme.source.slice(1, -1);
   // Drawn once: a second print makes the same set; typed in, it makes an earlier one again.
   casella("seme").value = String(1 + Math.floor(Math.random() * 999999));
+  // A class list: one sheet a child, the count the list's, each sheet offered by its name.
+  /** @type {string[]} */ let nomi = [];
+  let fileNomi = "";
   const fogli = () => {
-    const n = Math.min(limiti.sheets, Math.max(1, Math.floor(+casella("quante").value) || 1));
+    const n = nomi.length || Math.min(limiti.sheets, Math.max(1, Math.floor(+casella("quante").value) || 1));
     const prima = scelta("foglio").value || "0";
     scelta("foglio").replaceChildren(new Option(testi.all, "0"));
-    for (let k = 1; k <= n; ++k) scelta("foglio").add(new Option(String(k), String(k)));
+    for (let k = 1; k <= n; ++k) scelta("foglio").add(new Option(nomi.length ? `${k}  ${nomi[k - 1]}` : String(k), String(k)));
     scelta("foglio").value = +prima <= n ? prima : "0";
   };
+  /** @param {string} testo @param {boolean} grave */
+  const avvisa = (testo, grave) => {
+    elemento("avviso").textContent = testo;
+    elemento("avviso").hidden = !testo;
+    elemento("avviso").classList.toggle("grave", grave);
+  };
+  casella("elenco").addEventListener("change", async () => {
+    const file = casella("elenco").files?.[0];
+    nomi = [];
+    fileNomi = "";
+    casella("quante").disabled = false;
+    elemento("elenco-detto").textContent = testi.noList;
+    avvisa("", false);
+    if (file) {
+      // Read as the desktop reads a file: the program says what the list holds. A file
+      // larger than a list can be is told by its first bytes.
+      const byte = new Uint8Array(await file.slice(0, limiti.listBytes + 1).arrayBuffer());
+      const letto = JSON.parse(m.UTF8ToString(m.ccall("tw_elenco", "number", ["array", "number", "string", "number"],
+        [byte, byte.length, file.name, linguaPagina])));
+      if (letto.error) {
+        avvisa(letto.error, true);
+        casella("elenco").value = "";
+      } else {
+        nomi = letto.names;
+        fileNomi = file.name;
+        casella("quante").value = String(nomi.length);
+        casella("quante").disabled = true;
+        elemento("elenco-detto").textContent = `${file.name}: ${letto.counted}`;
+      }
+    }
+    fogli();
+  });
   fogli();
   casella("quante").addEventListener("input", fogli);
   // A query can fill the form: ?language=en&level=6-10&count=28&seed=42&sheet=17&paper=letter.
   const chiesto = new URLSearchParams(location.search);
   if (CODICI.includes(chiesto.get("language") || "")) scelta("lingua").value = String(CODICI.indexOf(chiesto.get("language") || ""));
-  const livelli = (chiesto.get("level") || "").split("-").filter((v) => limiti.levels.map(String).includes(v));
-  if (livelli.length) { scelta("da").value = livelli[0]; scelta("a").value = livelli[livelli.length - 1]; }
+  // The levels: from one to another, or, from an address, a list of them ("6,12") kept
+  // while the choices are not changed.
+  let livelliChiesti = "";
+  const livelli = (chiesto.get("level") || "").split(/[-,]/).filter((v) => limiti.levels.map(String).includes(v));
+  if (livelli.length) {
+    scelta("da").value = livelli[0];
+    scelta("a").value = livelli[livelli.length - 1];
+    if ((chiesto.get("level") || "").includes(",")) livelliChiesti = chiesto.get("level") || "";
+  }
+  for (const nome of ["da", "a"]) scelta(nome).addEventListener("change", () => { livelliChiesti = ""; });
+  casella("grande").checked = chiesto.get("large") === "1";
+  casella("grigio").checked = chiesto.get("grey") === "1";
   if (chiesto.get("count")) { casella("quante").value = String(chiesto.get("count")); fogli(); }
   if (seme.test(chiesto.get("seed") || "")) casella("seme").value = String(chiesto.get("seed"));
   if (chiesto.get("sheet")) scelta("foglio").value = String(chiesto.get("sheet"));
@@ -75,10 +121,16 @@ async function principale() {
     requestAnimationFrame(() => setTimeout(() => {
       try {
         const oggi = new Date();
+        const lingua = +scelta("lingua").value, grande = casella("grande").checked ? 1 : 0;
+        const daA = scelta("da").value === scelta("a").value ? scelta("da").value : `${scelta("da").value}-${scelta("a").value}`;
         const json = m.UTF8ToString(m.ccall("tw_serie", "number",
-          ["number", "number", "number", "number", "string", "number", "number", "number", "number"],
-          [+scelta("lingua").value, +scelta("da").value, +scelta("a").value, +casella("quante").value, casella("seme").value,
-            +scelta("foglio").value, oggi.getFullYear(), oggi.getMonth() + 1, oggi.getDate()]));
+          ["number", "string", "number", "string", "number", "number", "number", "number", "string", "string", "number", "number"],
+          [lingua, livelliChiesti || daA, nomi.length || +casella("quante").value, casella("seme").value,
+            +scelta("foglio").value, oggi.getFullYear(), oggi.getMonth() + 1, oggi.getDate(), nomi.join("\n"), fileNomi,
+            grande, casella("grigio").checked ? 1 : 0]));
+        // Names too long for their line are printed cut: the teacher is told which.
+        avvisa(m.UTF8ToString(m.ccall("tw_nomi_tagliati", "number", ["number", "string", "number", "number"],
+          [lingua, nomi.join("\n"), grande, linguaPagina])), false);
         if (json) {
           disegnaPagine(json, fatti.paper, /** @type {"a4"|"letter"} */ (scelta("carta").value));
           window.print();

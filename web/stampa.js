@@ -51,6 +51,15 @@ export function disegnaPagine(json, carte, carta = "a4") {
   for (const o of pagina.ops) {
     if (o.op === "page") {
       foglio = nuovo();
+    } else if (o.op === "box") {
+      const r = document.createElementNS(svg, "rect");
+      const [x1, x2] = [o.x1 || 0, o.x2 || 0].sort((a, b) => a - b), [y1, y2] = [o.y1 || 0, o.y2 || 0].sort((a, b) => a - b);
+      r.setAttribute("x", String(x1 * 10));
+      r.setAttribute("y", String(y1 * 10));
+      r.setAttribute("width", String((x2 - x1) * 10));
+      r.setAttribute("height", String((y2 - y1) * 10));
+      r.setAttribute("fill", o.color || "black");
+      foglio.append(r);
     } else if (o.op === "line") {
       const l = document.createElementNS(svg, "line");
       l.setAttribute("x1", String((o.x1 || 0) * 10));

@@ -1,6 +1,7 @@
 #include "stampante_web.h"
 
 #include "carta.h"
+#include "stato.h"
 #include "testo.h"
 
 #include <emscripten.h>
@@ -34,6 +35,17 @@ void StampanteWeb::linea(double x1, double y1, double x2, double y2) {
     j.aggiungi("y1", y1);
     j.aggiungi("x2", x2);
     j.aggiungi("y2", y2);
+    ops_.push_back(std::move(j));
+}
+
+void StampanteWeb::riquadroPieno(double x1, double y1, double x2, double y2, Colore colore) {
+    Json j = Json::oggetto();
+    j.aggiungi("op", "box");
+    j.aggiungi("x1", x1);
+    j.aggiungi("y1", y1);
+    j.aggiungi("x2", x2);
+    j.aggiungi("y2", y2);
+    j.aggiungi("color", esadecimale(colore));
     ops_.push_back(std::move(j));
 }
 

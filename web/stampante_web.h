@@ -16,6 +16,7 @@ class StampanteWeb : public StampanteBase, public DestinazioneStampa {
 public:
     EsitoStampa stampaPagina(std::function<void(Stampante&)> disegna) override;
     void linea(double x1, double y1, double x2, double y2) override;
+    void riquadroPieno(double x1, double y1, double x2, double y2, Colore colore) override;
     void nuovaPagina() override;
     EsitoStampa fine() override;
     double altezzaRiga(double punti) const override;

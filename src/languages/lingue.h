@@ -90,6 +90,26 @@ struct MessaggiSerie {
     Voce semeSbagliato;         // the dialog's seed is not a whole number it can take
     Voce file;                  // the name a saved set's PDF starts with
     MessaggiStampaSerie esiti;  // where a set went, in the plural
+    // The teacher's page: its title, and its table's answer column.
+    Voce perInsegnante;
+    Voce soluzione;
+    // A class list, large print and grey bars, in the dialog and the class set page.
+    Voce elenco;
+    Voce scegliElenco;
+    Voce senzaElenco;     // no list: a line to write each name on
+    Voce nomiNellElenco;  // %1 names
+    Voce grande;
+    Voce grigio;
+    // A class list that cannot make a set (%1 its file, %2 a line or how many names, %3
+    // the most a set has), and the names printed cut (%1 them, one after the other).
+    Voce elencoVuoto;
+    Voce elencoSoloVuote;
+    Voce elencoTroppi;
+    Voce elencoNonUtf8;
+    Voce elencoNonUnNome;
+    Voce elencoTroppoGrande;
+    Voce elencoIlleggibile;
+    Voce nomiTagliati;
 };
 
 // The browser page's own names for what the desktop's toolkit names itself: the menu bar,
@@ -126,7 +146,10 @@ struct MessaggiRiga {
     Voce scrivere;
     Voce carta;
     Voce cartaSenzaUscita;
-    Voce piattaforma;  // the display system asked for, and those there are
+    Voce nomiEQuante;      // --worksheets %1 against a class list of %2 names
+    Voce foglioSenzaNome;  // no child named %1 in the class list
+    Voce foglioDoppio;     // %1 is on the list more than once, on sheets %2
+    Voce piattaforma;      // the display system asked for, and those there are
     Voce display;
     Voce nessunDisplay;
     Voce comeAvviare;

@@ -3,8 +3,11 @@
 // It reads the program's state and changes nothing.
 #include "scheda.h"
 
+#include "elenco_nomi.h"
 #include "maiuscolo.h"
 #include "stampante.h"
+
+#include <algorithm>
 
 namespace tarsola {
 
@@ -42,7 +45,70 @@ void riquadro(Stampante& s, double alto, double basso) {
     s.linea(2, alto, 14, alto);
 }
 
+// The large print's table: each text fitted to its column (the first two halves of the box,
+// the third column to the page's edge).
+void tabellaGrande(Stampante& s, double alto, const std::u16string& oggetto, const std::u16string& primaQualita,
+                   const std::u16string& secondaQualita) {
+    constexpr double punti = 16, minimo = 11;
+    s.impostaY(alto);
+    stampaAdattato(s, oggetto, 2.2, 5.6, punti, minimo, false);
+    stampaAdattato(s, oggetto, 8.2, 5.6, punti, minimo, false);
+    stampaAdattato(s, oggetto, 16, 3.9, punti, minimo, false);
+    s.impostaY(alto + 1.2);
+    stampaAdattato(s, primaQualita, 2.2, 5.6, punti, minimo, false);
+    stampaAdattato(s, secondaQualita, 8.2, 5.6, punti, minimo, false);
+    s.impostaY(alto + 2.9);
+    s.impostaDimensione(punti);
+    for (const double x : {4.0, 10.0, 16.0}) {
+        s.impostaX(x);
+        s.stampa(u"........", false);
+    }
+}
+
 }  // namespace
+
+std::u16string numeriLegati(std::u16string testo) {
+    for (std::size_t i = 0; i + 1 < testo.size(); ++i)
+        if (testo[i] == u' ' && testo[i + 1] >= u'0' && testo[i + 1] <= u'9') testo[i] = u' ';
+    return testo;
+}
+
+void stampaAdattato(Stampante& s, const std::u16string& testo, double x, double larghezza, double massimo,
+                    double minimo, bool aCapo) {
+    const NomeAdattato a = adattaNome(s, testo, larghezza, massimo, minimo);
+    s.impostaDimensione(a.punti);
+    s.impostaX(x);
+    s.stampa(a.testo, aCapo);
+    s.impostaDimensione(massimo);
+}
+
+void disegnaSchedaGrande(Stampante& s, const DatiScheda& d) {
+    s.impostaCentimetri();
+    s.impostaX(3);
+    s.impostaY(cimaSchedaGrande);
+    s.impostaDimensione(12);
+    s.stampa(u"Progetto Zelmora " + std::u16string(u"* ") + d.titolo + u"* ", true);
+    s.impostaX(8);
+    s.impostaY(3.3);
+    s.impostaDimensione(18);
+    s.stampa(maiuscolo(d.titolo), true);
+    tabellaGrande(s, 4.8, d.oggetto, d.qualitaPrima, d.qualitaSeconda);
+    riquadro(s, 4.5, 9.0);
+    // The statement and the total sentence, under the rows of bars.
+    s.impostaDimensione(18);
+    s.impostaX(3);
+    s.impostaY(10.8);
+    s.stampa(numeriLegati(d.addendi + u". "), true);
+    s.rigaVuota();
+    s.impostaX(3);
+    s.stampa(numeriLegati(d.inTutto + u". . . .  ." + d.oggetto + u"."), true);
+    // The second table, with the two qualities the other way round, where the sentences end.
+    const double alto = std::max(s.y() + 0.5, 15.0);
+    tabellaGrande(s, alto + 0.3, d.oggetto, d.qualitaSeconda, d.qualitaPrima);
+    riquadro(s, alto, alto + 4.5);
+    // Lines wide apart for a large hand, as many as the page holds.
+    for (double y = alto + 5.7; y <= 28.2; y += 1.3) s.linea(2, y, 18, y);
+}
 
 void disegnaScheda(Stampante& s, const DatiScheda& d) {
     s.impostaCentimetri();

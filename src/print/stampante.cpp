@@ -44,7 +44,12 @@ double StampanteRegistrata::larghezza(const std::u16string& testo) const {
 }
 
 double StampanteRegistrata::scrivi(const std::u16string& testo, double x, double y) {
-    corrente_.push_back({false, x, y, 0, 0, punti(), testo, false});
+    Operazione o;
+    o.x = x;
+    o.y = y;
+    o.punti = punti();
+    o.testo = testo;
+    corrente_.push_back(std::move(o));
     return larghezza(testo);
 }
 
@@ -57,7 +62,24 @@ void StampanteRegistrata::stampa(const std::u16string& testo, bool aCapo) {
 void StampanteRegistrata::rigaVuota() { stampa(u"", true); }
 
 void StampanteRegistrata::linea(double x1, double y1, double x2, double y2) {
-    corrente_.push_back({true, x1, y1, x2, y2, 0, {}, false});
+    Operazione o;
+    o.linea = true;
+    o.x = x1;
+    o.y = y1;
+    o.x2 = x2;
+    o.y2 = y2;
+    corrente_.push_back(std::move(o));
+}
+
+void StampanteRegistrata::riquadroPieno(double x1, double y1, double x2, double y2, Colore colore) {
+    Operazione o;
+    o.x = x1;
+    o.y = y1;
+    o.x2 = x2;
+    o.y2 = y2;
+    o.riquadro = true;
+    o.colore = colore;
+    corrente_.push_back(std::move(o));
 }
 
 void StampanteRegistrata::nuovaPagina() {

@@ -2,6 +2,8 @@
 // the printable area, a current position, a font size, texts, lines, the end of the job.
 #pragma once
 
+#include "controllo.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +61,8 @@ public:
     virtual void stampa(const std::u16string& testo, bool aCapo) = 0;
     virtual void rigaVuota() = 0;
     virtual void linea(double x1, double y1, double x2, double y2) = 0;
+    // A box filled with a colour, from one corner to the other.
+    virtual void riquadroPieno(double x1, double y1, double x2, double y2, Colore colore) = 0;
     // Ends the page and starts the next one of the same job, at its top-left corner.
     virtual void nuovaPagina() = 0;
     virtual EsitoStampa fine() = 0;
@@ -66,6 +70,8 @@ public:
     virtual double altezzaRiga(double punti) const = 0;
     // The printable area's width from the current origin (cm); 0 when the printer sets none.
     virtual double larghezzaStampabile() const { return 0; }
+    // A text's width at the present size (cm), as this printer would print it.
+    virtual double misura(const std::u16string& testo) const = 0;
 };
 
 // Where pages go. The page is drawn by disegna on a printer of the destination's own, when
@@ -90,6 +96,7 @@ public:
     void impostaDimensione(double punti) override { punti_ = punti; }
     void stampa(const std::u16string& testo, bool aCapo) override;
     void rigaVuota() override { aCapo(); }
+    double misura(const std::u16string& testo) const override { return larghezza(testo); }
 
 protected:
     void aCapoPagina() { x_ = y_ = 0; }
@@ -116,16 +123,19 @@ class StampanteRegistrata : public StampanteBase, public DestinazioneStampa {
 public:
     struct Operazione {
         bool linea = false;
-        double x = 0, y = 0, x2 = 0, y2 = 0;  // a text's corner, or a line's two ends
+        double x = 0, y = 0, x2 = 0, y2 = 0;  // a text's corner, or a line's or a box's two ends
         double punti = 0;
         std::u16string testo;
         bool aCapo = false;
+        bool riquadro = false;  // a filled box, of the colour
+        Colore colore;
     };
     using Pagina = std::vector<Operazione>;
 
     void stampa(const std::u16string& testo, bool aCapo) override;
     void rigaVuota() override;
     void linea(double x1, double y1, double x2, double y2) override;
+    void riquadroPieno(double x1, double y1, double x2, double y2, Colore colore) override;
     void nuovaPagina() override;  // the page is recorded as if its job had ended
     EsitoStampa fine() override;
     double altezzaRiga(double punti) const override;

@@ -82,7 +82,14 @@ Json paginaJson(const StampanteRegistrata::Pagina& pagina) {
     Json::Array ops;
     for (const auto& o : pagina) {
         Json j = Json::oggetto();
-        if (o.linea) {
+        if (o.riquadro) {
+            j.aggiungi("op", "box");
+            j.aggiungi("x1", cm(o.x));
+            j.aggiungi("y1", cm(o.y));
+            j.aggiungi("x2", cm(o.x2));
+            j.aggiungi("y2", cm(o.y2));
+            j.aggiungi("color", esadecimale(o.colore));
+        } else if (o.linea) {
             j.aggiungi("op", "line");
             j.aggiungi("x1", cm(o.x));
             j.aggiungi("y1", cm(o.y));

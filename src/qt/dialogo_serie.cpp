@@ -1,17 +1,21 @@
 #include "dialogo_serie.h"
 
 #include "conversioni_qt.h"
+#include "elenco_nomi.h"
 #include "lingua_desktop.h"
 #include "pagina_pdf.h"
 #include "salva_pdf.h"
 #include "serie_qt.h"
+#include "testo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,12 +84,35 @@ DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(lingua(l).testi), testi_(mess
     foglio_->setRange(0, quante_->value());
     foglio_->setSpecialValueText(qtesto(std::u16string(testi_.tutte)));
     connect(quante_, &QSpinBox::valueChanged, foglio_, [this](int n) { foglio_->setMaximum(n); });
+    // A class list: one sheet a child, the count the list's.
+    elenco_ = new QLabel(qtesto(std::u16string(testi_.senzaElenco)), this);
+    elenco_->setObjectName(QStringLiteral("elenco"));
+    auto* sceltaElenco = new QPushButton(qtesto(std::u16string(testi_.scegliElenco)), this);
+    sceltaElenco->setObjectName(QStringLiteral("scegliElenco"));
+    sceltaElenco->setAutoDefault(false);
+    connect(sceltaElenco, &QPushButton::clicked, this, [this] { prendiElenco(); });
+    auto* rigaElenco = new QHBoxLayout;
+    rigaElenco->addWidget(elenco_, 1);
+    rigaElenco->addWidget(sceltaElenco);
+    grande_ = new QCheckBox(qtesto(std::u16string(testi_.grande)), this);
+    grande_->setObjectName(QStringLiteral("grande"));
+    grigio_ = new QCheckBox(qtesto(std::u16string(testi_.grigio)), this);
+    grigio_->setObjectName(QStringLiteral("grigio"));
+    foglioNome_ = new QLabel(this);
+    foglioNome_->setObjectName(QStringLiteral("foglioNome"));
+    connect(foglio_, &QSpinBox::valueChanged, this, [this] { mostraFoglio(); });
+    auto* rigaFoglio = new QHBoxLayout;
+    rigaFoglio->addWidget(foglio_);
+    rigaFoglio->addWidget(foglioNome_, 1);
     modulo->addRow(qtesto(testi_.lingua), lingua_);
     modulo->addRow(qtesto(testi_.livello), livelli);
+    modulo->addRow(qtesto(testi_.elenco), rigaElenco);
     modulo->addRow(qtesto(testi_.quante), quante_);
+    modulo->addRow(grande_);
+    modulo->addRow(grigio_);
     modulo->addRow(qtesto(testi_.carta), carta_);
     modulo->addRow(qtesto(testi_.seme), seme_);
-    modulo->addRow(qtesto(testi_.foglio), foglio_);
+    modulo->addRow(qtesto(testi_.foglio), rigaFoglio);
     lavoro_ = new QLabel(qtesto(std::u16string(testi_.inCorso)), this);
     lavoro_->setObjectName(QStringLiteral("inCorso"));
     lavoro_->setVisible(false);
@@ -112,6 +139,10 @@ DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(lingua(l).testi), testi_(mess
             QDir(cartellaCasa()).filePath(qtesto(std::u16string(testi_.file)) + QStringLiteral(".pdf")),
             QStringLiteral("PDF (*.pdf)"));
     };
+    scegliElenco = [this] {
+        return QFileDialog::getOpenFileName(this, qtesto(testi_.elenco), cartellaCasa(),
+                                            QStringLiteral("%1 (*.txt);;* (*)").arg(qtesto(testi_.elenco)));
+    };
     riferisci = [this](const QString& testo, Tono tono) {
         switch (tono) {
             case TonoSerie::Bene: QMessageBox::information(this, windowTitle(), testo); break;
@@ -119,6 +150,30 @@ DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(lingua(l).testi), testi_(mess
             case TonoSerie::Errore: QMessageBox::critical(this, windowTitle(), testo); break;
         }
     };
+}
+
+void DialogoSerie::prendiElenco() {
+    if (occupato_) return;
+    const QString file = scegliElenco ? scegliElenco() : QString();
+    if (file.isEmpty()) return;
+    const ElencoLetto letto = leggiFileNomi(file, testi_);
+    if (!letto.errore.isEmpty()) {
+        riferisci(letto.errore, TonoSerie::Errore);  // the list the dialog had stays
+        return;
+    }
+    nomi_ = letto.nomi;
+    fileNomi_ = QFileInfo(file).fileName();
+    elenco_->setText(QStringLiteral("%1: %2").arg(
+        fileNomi_, qtesto(sostituisci(testi_.nomiNellElenco, {utf16(std::to_string(nomi_.size()))}))));
+    quante_->setValue(static_cast<int>(nomi_.size()));
+    quante_->setEnabled(false);
+    mostraFoglio();
+}
+
+void DialogoSerie::mostraFoglio() {
+    const int k = foglio_->value();
+    foglioNome_->setText(k > 0 && k <= static_cast<int>(nomi_.size()) ? qtesto(nomi_[static_cast<std::size_t>(k - 1)])
+                                                                      : QString());
 }
 
 void DialogoSerie::lavora(bool si) {
@@ -149,7 +204,14 @@ void DialogoSerie::fai(const QString& file) {
     for (int v = livello_->currentData().toInt(); v <= finoA_->currentData().toInt(); v += 2)
         fare.richiesta.livelli.push_back(v);
     fare.richiesta.quante = quante_->value();
+    fare.richiesta.nomi = nomi_;
+    fare.richiesta.fileNomi = fileNomi_.toStdU16String();
+    fare.richiesta.grande = grande_->isChecked();
+    fare.richiesta.grigio = grigio_->isChecked();
     fare.seme = seme;
+    // Names too long for their line are printed cut: the teacher is told which first.
+    if (const QString tagliati = nomiTagliatiDetti(fare.richiesta, testi_); !tagliati.isEmpty())
+        riferisci(tagliati, TonoSerie::Avviso);
     if (foglio_->value() > 0) fare.solo = foglio_->value();
     const Disegno disegno = fare.disegno();
     Riferito r = file.isEmpty()

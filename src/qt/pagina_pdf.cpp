@@ -103,6 +103,12 @@ void PaginaPdf::linea(double x1, double y1, double x2, double y2) {
     pittore_.drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
 }
 
+void PaginaPdf::riquadroPieno(double x1, double y1, double x2, double y2, Colore colore) {
+    const double k = pixelPerCm();
+    pittore_.fillRect(QRectF(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k)).normalized(),
+                      QColor(colore.r, colore.g, colore.b));
+}
+
 void PaginaPdf::nuovaPagina() {
     scrittore_.newPage();
     scalaPagina();

@@ -25,6 +25,7 @@ public:
     ~PaginaPdf() override;
 
     void linea(double x1, double y1, double x2, double y2) override;
+    void riquadroPieno(double x1, double y1, double x2, double y2, Colore colore) override;
     void nuovaPagina() override;
     EsitoStampa fine() override;  // closes the PDF
     double altezzaRiga(double punti) const override;

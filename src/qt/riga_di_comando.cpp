@@ -139,7 +139,18 @@ const Opzione tabellaOpzioni[] = {
      "Draw the worksheets' problems from this whole number, so that the same seed makes the same set (the set's "
      "seed is printed on its answer page).",
      true},
-    {"sheet", "K", "With the set's --seed: make only sheet K of that set again.", true},
+    {"sheet", "K",
+     "With the set's --seed: make only sheet K of that set again (K its number, or with --names the child's name).",
+     true},
+    {"names", "FILE",
+     "Make one worksheet for each child of a class list (one name a line, UTF-8 text), the name printed on the "
+     "child's sheet and beside its answer; --worksheets is then not needed.",
+     true},
+    {"large", nullptr,
+     "Large print, for the youngest: the statement and the captions at 16 to 18 points, taller lines to write the "
+     "name and the date on.",
+     true},
+    {"grey", nullptr, "Draw the bars to count in two greys, for a black-and-white printer.", true},
     {"worksheets-dialog", nullptr, "Open the teacher's dialog for a class set of worksheets.", false},
 };
 

@@ -1,6 +1,7 @@
 #include "serie_qt.h"
 
 #include "conversioni_qt.h"
+#include "elenco_nomi.h"
 #include "esito_stampa.h"
 #include "pagina_pdf.h"
 #include "salva_pdf.h"
@@ -8,6 +9,8 @@
 
 #include <QDate>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 
 #include <random>
 
@@ -48,6 +51,27 @@ std::string SerieDaFare::titolo(const TestiLingua& messaggi) const {
 std::int64_t semeNuovo() {
     std::random_device caso;
     return std::uniform_int_distribution<std::int64_t>(1, 999999)(caso);
+}
+
+ElencoLetto leggiFileNomi(const QString& file, const MessaggiSerie& testi) {
+    QFile f(file);
+    const std::u16string nome = file.toStdU16String();
+    if (QFileInfo(file).isDir() || !f.open(QIODevice::ReadOnly))
+        return {{}, qtesto(sostituisci(testi.elencoIlleggibile, {nome}))};
+    // One byte more than a list may hold tells a file too large.
+    const QByteArray byte = f.read(static_cast<qint64>(elencoMassimoByte) + 1);
+    const ElencoNomi e = leggiElencoNomi(std::string_view(byte.constData(), static_cast<std::size_t>(byte.size())));
+    return {e.nomi, qtesto(messaggioElenco(e, nome, testi))};
+}
+
+QString nomiTagliatiDetti(const RichiestaSerie& richiesta, const MessaggiSerie& testi) {
+    if (richiesta.nomi.empty()) return {};
+    PaginaPdf misura(paginaA4());
+    const std::vector<std::u16string> tagliati = nomiTagliati(misura, richiesta);
+    if (tagliati.empty()) return {};
+    std::u16string elenco;
+    for (const std::u16string& n : tagliati) elenco += (elenco.empty() ? u"" : u", ") + n;
+    return qtesto(sostituisci(testi.nomiTagliati, {elenco}));
 }
 
 Riferito stampaSerie(const Disegno& disegno, const std::string& titolo, const TestiLingua& messaggi) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarsola {
 
@@ -45,6 +46,18 @@ struct SerieDaFare {
 
 // A seed a teacher can copy by hand: six digits at most.
 std::int64_t semeNuovo();
+
+// A class list read from its file: its names, or what to tell the teacher (in the words
+// given) when it cannot make a set.
+struct ElencoLetto {
+    std::vector<std::u16string> nomi;
+    QString errore;
+};
+ElencoLetto leggiFileNomi(const QString& file, const MessaggiSerie& testi);
+
+// What to tell the teacher of the names printed cut on their sheets, if any (they are
+// measured in the printed pages' face).
+QString nomiTagliatiDetti(const RichiestaSerie& richiesta, const MessaggiSerie& testi);
 
 // Sends the set to the default printer as Print sends a page (the same time limit, and a
 // PDF, named in the messages' language, when the printer cannot take it), and waits for

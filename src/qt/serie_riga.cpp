@@ -2,6 +2,7 @@
 // from the command line as the program read it, and the set made with no display.
 #include "carta.h"
 #include "conversioni_qt.h"
+#include "elenco_nomi.h"
 #include "lingua_desktop.h"
 #include "pagina_pdf.h"
 #include "riga_di_comando.h"
@@ -22,31 +23,6 @@ namespace tarsola {
 
 namespace {
 
-// "10", "6,10" or "6-10": the levels, each at most once, from the lowest; empty when not so.
-std::vector<int> leggiLivelli(const QString& testo) {
-    std::vector<int> livelli;
-    const auto uno = [](const QString& t, bool& ok) {
-        const int v = t.trimmed().toInt(&ok);
-        ok = ok && livelloValido(v);
-        return v;
-    };
-    bool ok = false;
-    if (testo.count(u'-') == 1 && !testo.contains(u',')) {
-        bool ok2 = false;
-        const int da = uno(testo.section(u'-', 0, 0), ok), a = uno(testo.section(u'-', 1, 1), ok2);
-        if (!ok || !ok2 || da > a) return {};
-        for (int v = da; v <= a; v += 2) livelli.push_back(v);
-        return livelli;
-    }
-    for (const QString& parte : testo.split(u',')) {
-        livelli.push_back(uno(parte, ok));
-        if (!ok) return {};
-    }
-    std::sort(livelli.begin(), livelli.end());
-    livelli.erase(std::unique(livelli.begin(), livelli.end()), livelli.end());
-    return livelli;
-}
-
 // One line on standard error and status 2, in the desktop's language: a set that cannot be
 // asked for so.
 int rifiuta(const char* programma, const QString& perche) {
@@ -56,8 +32,8 @@ int rifiuta(const char* programma, const QString& perche) {
         return QString();
     };
     std::fprintf(stderr,
-                 "%s: %s\n%s %s --worksheets N [--language %s] [--level L|L1,L2|L1-L2] "
-                 "[--output FILE.pdf [--paper %s]] [--seed S [--sheet K]]\n",
+                 "%s: %s\n%s %s --worksheets N|--names FILE [--language %s] [--level L|L1,L2|L1-L2] "
+                 "[--large] [--grey] [--output FILE.pdf [--paper %s]] [--seed S [--sheet K]]\n",
                  programma, qPrintable(perche), qPrintable(qtesto(messaggiRiga().uso)), programma,
                  qPrintable(valore("language")), qPrintable(valore("paper")));
     return 2;
@@ -81,11 +57,14 @@ bool scrivibile(const QString& file) {
 std::optional<int> eseguiSerie(const RigaDiComando& riga, int argc, char** argv) {
     const char* programma = argc > 0 ? argv[0] : "tarsola";
     const MessaggiRiga& m = messaggiRiga();
-    std::vector<const char*> conValore;  // the class set's options
-    for (const Opzione& o : opzioniProgramma)
-        if (o.diSerie) conValore.push_back(o.nome);
-    const bool serie = riga.dato("worksheets");
-    for (const char* nome : conValore)
+    std::vector<const char*> diSerie, conValore;  // the class set's options, and those that take a value
+    for (const Opzione& o : opzioniProgramma) {
+        if (!o.diSerie) continue;
+        diSerie.push_back(o.nome);
+        if (o.valore) conValore.push_back(o.nome);
+    }
+    const bool serie = riga.dato("worksheets") || riga.dato("names");
+    for (const char* nome : diSerie)
         if (riga.dato(nome) && !serie) return rifiuta(programma, qtesto(m.conSerie).arg(QString::fromLatin1(nome)));
     if (!serie) return std::nullopt;
     if (riga.dato("worksheets-dialog")) return rifiuta(programma, qtesto(m.serieODialogo));
@@ -95,17 +74,14 @@ std::optional<int> eseguiSerie(const RigaDiComando& riga, int argc, char** argv)
     // Negative numbers stay values; a file whose name starts with "-" is written "./-name".
     for (const char* nome : conValore) {
         const QString v = riga.valore(nome);
-        if (riga.dato(nome) && (v.startsWith(QStringLiteral("--")) ||
-                                (std::string_view(nome) == "output" && v.startsWith(u'-') && v.size() > 1)))
+        const bool file = std::string_view(nome) == "output" || std::string_view(nome) == "names";
+        if (riga.dato(nome) && (v.startsWith(QStringLiteral("--")) || (file && v.startsWith(u'-') && v.size() > 1)))
             return rifiuta(programma, qtesto(m.opzioneComeValore).arg(QString::fromLatin1(nome), v));
     }
 
     SerieDaFare fare;
     RichiestaSerie& r = fare.richiesta;
     bool ok = false;
-    r.quante = riga.valore("worksheets").toInt(&ok);
-    if (!ok || r.quante < 1 || r.quante > serieMassima)
-        return rifiuta(programma, qtesto(m.quante).arg(serieMassima).arg(riga.valore("worksheets")));
     r.lingua = linguaDelDesktop();
     if (riga.dato("language")) {
         const QString l = riga.valore("language");
@@ -113,10 +89,29 @@ std::optional<int> eseguiSerie(const RigaDiComando& riga, int argc, char** argv)
         if (!scelta) return rifiuta(programma, qtesto(m.lingua).arg(l));
         r.lingua = *scelta;
     }
+    // The class list, in the desktop's language's words (the teacher's).
+    const MessaggiSerie& perInsegnante = lingua(linguaDelDesktop()).testi.serie;
+    if (riga.dato("names")) {
+        const ElencoLetto elenco = leggiFileNomi(riga.valore("names"), perInsegnante);
+        if (!elenco.errore.isEmpty()) return rifiuta(programma, elenco.errore);
+        r.nomi = elenco.nomi;
+        r.fileNomi = QFileInfo(riga.valore("names")).fileName().toStdU16String();
+    }
+    if (riga.dato("worksheets")) {
+        r.quante = riga.valore("worksheets").toInt(&ok);
+        if (!ok || r.quante < 1 || r.quante > serieMassima)
+            return rifiuta(programma, qtesto(m.quante).arg(serieMassima).arg(riga.valore("worksheets")));
+        if (!r.nomi.empty() && r.quante != static_cast<int>(r.nomi.size()))
+            return rifiuta(programma, qtesto(m.nomiEQuante).arg(r.quante).arg(r.nomi.size()));
+    } else {
+        r.quante = static_cast<int>(r.nomi.size());
+    }
     if (riga.dato("level")) {
-        r.livelli = leggiLivelli(riga.valore("level"));
+        r.livelli = livelliDaTesto(riga.valore("level").toStdU16String());
         if (r.livelli.empty()) return rifiuta(programma, qtesto(m.livello).arg(riga.valore("level")));
     }
+    r.grande = riga.dato("large");
+    r.grigio = riga.dato("grey");
     fare.seme = semeNuovo();
     if (riga.dato("seed")) {
         fare.seme = riga.valore("seed").toLongLong(&ok);
@@ -128,9 +123,21 @@ std::optional<int> eseguiSerie(const RigaDiComando& riga, int argc, char** argv)
     }
     if (riga.dato("sheet")) {
         if (!riga.dato("seed")) return rifiuta(programma, qtesto(m.foglioSenzaSeme));
-        const int k = riga.valore("sheet").toInt(&ok);
-        if (!ok || k < 1 || k > r.quante)
-            return rifiuta(programma, qtesto(m.foglio).arg(r.quante).arg(riga.valore("sheet")));
+        const QString chiesto = riga.valore("sheet");
+        int k = chiesto.toInt(&ok);
+        if (!ok && !r.nomi.empty()) {
+            // A child's sheet by the name on the list.
+            const std::vector<int> fogli = fogliDelNome(r.nomi, chiesto.toStdU16String());
+            if (fogli.empty()) return rifiuta(programma, qtesto(m.foglioSenzaNome).arg(chiesto));
+            if (fogli.size() > 1) {
+                QStringList numeri;
+                for (const int f : fogli) numeri << QString::number(f);
+                return rifiuta(programma, qtesto(m.foglioDoppio).arg(chiesto, numeri.join(QStringLiteral(", "))));
+            }
+            k = fogli.front();
+            ok = true;
+        }
+        if (!ok || k < 1 || k > r.quante) return rifiuta(programma, qtesto(m.foglio).arg(r.quante).arg(chiesto));
         fare.solo = k;
     }
     const QString uscita = riga.valore("output");
@@ -150,6 +157,9 @@ std::optional<int> eseguiSerie(const RigaDiComando& riga, int argc, char** argv)
     int argcQt = 1;
     QGuiApplication app(argcQt, argv);
     const TestiLingua& messaggi = lingua(linguaDelDesktop()).testi;  // the teacher's
+    // Names too long for their line are printed cut: the teacher is told which.
+    if (const QString tagliati = nomiTagliatiDetti(r, messaggi.serie); !tagliati.isEmpty())
+        std::printf("%s\n", qPrintable(tagliati));
     const Disegno disegno = fare.disegno();
     if (!uscita.isEmpty()) {
         const Riferito salvata = salvaSerie(disegno, uscita, letter ? paginaLetter() : paginaA4(), messaggi);

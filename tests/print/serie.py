@@ -3,12 +3,15 @@
 
     serie.py MODE TARSOLA
 
-MODE: sets (30 in each language), numbered (each sheet's number, level and lines),
-reprint (one sheet again from the seed), seed, bad-arguments, output, desktop-language, cups,
-cups-paused, cups-rejecting, cups-stopped, cups-two-sided, cups-letter, cups-paper, cups-failing, no-printer, disk-full,
-home-unset.
+MODE: sets (30 in each language), numbered (each sheet's number, level and lines, the
+teacher's page), reprint (one sheet again from the seed), names (a class list: each child's
+sheet, by name too; bad lists refused), large (large print on A4 and Letter), bars (the
+rows of bars to count, in colour and in grey), seed, bad-arguments, output,
+desktop-language, cups, cups-paused, cups-rejecting, cups-stopped, cups-two-sided,
+cups-letter, cups-paper, cups-failing, no-printer, disk-full, home-unset.
 """
 import datetime
+import html
 import os
 import pwd
 import re
@@ -28,17 +31,19 @@ from stampa_reale import SALTATO, Cups, Errore, ambiente, manca, senza_cups  # n
 LINGUE = {"it": "Scheda", "fr": "Fiche", "en": "Sheet", "es": "Ficha"}
 LIVELLO = {"it": "Livello", "fr": "Niveau", "en": "Level", "es": "Nivel"}
 NOME = {"it": ("Nome", "Data"), "fr": ("Nom", "Date"), "en": ("Name", "Date"), "es": ("Nombre", "Fecha")}
+INSEGNANTE = {"it": "Pagina dell'insegnante: le soluzioni", "fr": "Page de l'enseignant : les solutions",
+              "en": "Teacher's page: the answers", "es": "Página del maestro: las soluciones"}
 DESKTOP = {"it": "it_IT.UTF-8", "fr": "fr_FR.UTF-8", "en": "en_GB.UTF-8", "es": "es_ES.UTF-8"}
 
 
-def esegui(programma, argomenti, env=None, casa=None, desktop="it"):
+def esegui(programma, argomenti, env=None, casa=None, desktop="it", serie=True):
     """The program asked for a set, on a desktop that speaks the language given."""
     env = dict(env or ambiente(casa))
     for k in ("LC_ALL", "LC_MESSAGES", "LANGUAGE", "LC_PAPER"):
         env.pop(k, None)
     env["LANG"] = DESKTOP.get(desktop, desktop)
-    return subprocess.run([programma, "--worksheets"] + argomenti, env=env, capture_output=True, text=True,
-                          timeout=120)
+    return subprocess.run([programma] + (["--worksheets"] if serie else []) + argomenti, env=env, capture_output=True,
+                          text=True, timeout=120)
 
 
 def pdf_detto(r, frase, quante, lingua):
@@ -62,39 +67,60 @@ def testo(pdf, da, a):
     return " ".join(t.split())
 
 
+def righe_grezze(pdf, da, a):
+    """The pages' lines in the order the PDF draws them, spaces made single."""
+    t = subprocess.run(["pdftotext", "-raw", "-f", str(da), "-l", str(a), pdf, "-"], capture_output=True, text=True,
+                       check=True).stdout
+    return [" ".join(r.split()) for r in t.splitlines() if r.strip()]
+
+
+def soluzioni(pdf, quante):
+    """The teacher's table, row by row: (sheet, name, level, a, b, total, the level heading
+    over it). A name cut short ends its line, its level and answer on the next."""
+    righe = righe_grezze(pdf, quante + 1, pagine(pdf))
+    out, gruppo, sospesa = [], None, None
+    for r in righe:
+        m = re.fullmatch(r"(\S+) (6|8|10|12|14|16)", r)
+        if m and not re.fullmatch(r"\d+", m.group(1)):
+            gruppo = int(m.group(2))
+            continue
+        m = re.fullmatch(r"(?:(\d+) (?:(.*) )?)?(6|8|10|12|14|16) (\d+) \+ (\d+) = (\d+)", r)
+        if m and (m.group(1) or sospesa):
+            k, nome = (int(m.group(1)), m.group(2) or "") if m.group(1) else sospesa
+            out.append((k, nome, int(m.group(3)), int(m.group(4)), int(m.group(5)), int(m.group(6)), gruppo))
+            sospesa = None
+            continue
+        m = re.fullmatch(r"(\d+) (.*…)", r)
+        if m:
+            sospesa = (int(m.group(1)), m.group(2))
+    return out
+
+
 def verifica_serie(pdf, quante, lingua):
-    """Every sheet's statement and quantities as the answer pages list them, no problem twice."""
+    """Every sheet's statement and quantities as the teacher's table lists them, no problem
+    twice; the table's rows."""
     n = pagine(pdf)
     if n <= quante:
         raise Errore("%d pages for %d sheets and their answers" % (n, quante))
-    risposte = testo(pdf, quante + 1, n)
-    parola = LINGUE[lingua]
-    voci = re.split(r"%s (\d+): " % parola, risposte)[1:]
-    numeri = [int(x) for x in voci[0::2]]
-    if numeri != list(range(1, quante + 1)):
-        raise Errore("the answer pages list sheets %r" % numeri)
+    righe = soluzioni(pdf, quante)
+    if [r[0] for r in righe] != list(range(1, quante + 1)):
+        raise Errore("the teacher's table lists sheets %r" % [r[0] for r in righe])
     visti = set()
-    for k, voce in enumerate(voci[1::2], start=1):
-        m = re.match(r"(\d+) \+ (\d+) = (\d+) (.*)", voce.strip())
-        if not m:
-            raise Errore("answer %d unreadable: %r" % (k, voce))
-        a, b, c, enunciato = int(m.group(1)), int(m.group(2)), int(m.group(3)), m.group(4)
+    for k, _, livello, a, b, c, _ in righe:
         if a + b != c:
             raise Errore("answer %d: %d + %d is not %d" % (k, a, b, c))
-        # The sheet shows the statement's first sentence, the two quantities in it.
-        fine = enunciato.find(" %d." % b)
-        if fine < 0:
-            raise Errore("answer %d: the statement lacks the second quantity: %r" % (k, voce))
-        prima = enunciato[: fine + len(" %d." % b)]
+        # The sheet shows its level and the statement's first sentence, the two quantities in it.
         foglio = testo(pdf, k, k)
-        if prima not in foglio:
-            raise Errore("sheet %d lacks %r: %r" % (k, prima, foglio))
-        if not re.search(r"\b%d\b.*\b%d\b" % (a, b), prima):
-            raise Errore("sheet %d: the statement lacks %d and %d: %r" % (k, a, b, prima))
-        chiave = (re.sub(r"\d+", "#", prima), a, b)
+        if " %s %d " % (LIVELLO[lingua], livello) not in foglio:
+            raise Errore("sheet %d is not of level %d: %r" % (k, livello, foglio[:80]))
+        m = re.search(r"[^.:]*: [^.]*\b%d, [^.]*\b%d\." % (a, b), foglio)
+        if not m:
+            raise Errore("sheet %d: the statement lacks %d and %d: %r" % (k, a, b, foglio))
+        chiave = (re.sub(r"\d+", "#", m.group(0)), a, b)
         if chiave in visti:
             raise Errore("sheet %d repeats a problem: %r" % (k, chiave))
         visti.add(chiave)
+    return righe
 
 
 def numeri_livelli(pdf, quante, lingua, livelli):
@@ -123,11 +149,23 @@ def numerate(programma):
                                    "--output", pdf], casa=d)
             if r.returncode != 0:
                 raise Errore("%s %s: status %d, %r" % (lingua, livello, r.returncode, r.stderr))
-            verifica_serie(pdf, quante, lingua)
+            righe = verifica_serie(pdf, quante, lingua)
             cima = numeri_livelli(pdf, quante, lingua, livelli)
             elenco = ", ".join(str(v) for v in livelli)
-            if not re.search(r"%s %s .*\b%d \S+ \S+ -7\b" % (LIVELLO[lingua], re.escape(elenco), quante), cima):
-                raise Errore("%s %s: the answer page begins %r" % (lingua, livello, cima[:160]))
+            if not cima.startswith(INSEGNANTE[lingua]) or \
+                    not re.search(r"%s %s .*\b%d \S+ \S+ -7\b" % (LIVELLO[lingua], re.escape(elenco), quante), cima):
+                raise Errore("%s %s: the teacher's page begins %r" % (lingua, livello, cima[:160]))
+            # The command line and the class set page's address that make the set again.
+            seguiti = len(livelli) > 1 and all(b - a == 2 for a, b in zip(livelli, livelli[1:]))
+            come = "%d-%d" % (livelli[0], livelli[-1]) if seguiti else ",".join(map(str, livelli))
+            comando = "tarsola --worksheets %d --language %s --level %s --seed -7" % (quante, lingua, come)
+            indirizzo = "schede.html?language=%s&level=%s&count=%d&seed=-7" % (lingua, come, quante)
+            if comando not in cima or indirizzo not in cima:
+                raise Errore("%s %s: the teacher's page lacks %r or %r: %r" % (lingua, livello, comando, indirizzo, cima))
+            # A mixed set is listed by level, each under its heading.
+            if any(r[2] != r[6] for r in righe if len(livelli) > 1) or \
+                    (len(livelli) > 1 and sorted({r[6] for r in righe}) != livelli):
+                raise Errore("%s %s: the table's levels %r" % (lingua, livello, [(r[0], r[2], r[6]) for r in righe]))
             # The day, as the language writes it (the run may cross midnight).
             giorni = {datetime.date.fromtimestamp(t) for t in (prima, time.time())}
             date = [g.strftime("%Y-%m-%d" if lingua == "en" else "%d/%m/%Y") for g in giorni]
@@ -153,6 +191,194 @@ def ristampa(programma):
             raise Errore("sheet 5 again: %d page(s), %r against %r" % (pagine(una), testo(una, 1, 1)[:100],
                                                                       testo(tutta, 5, 5)[:100]))
     print("ok: --sheet 5 --seed 123456 gives the set's fifth sheet again, alone")
+    return 0
+
+
+def parole_bbox(pdf, k):
+    """Each word of page k: (text, xMin, yMin, xMax, yMax) in points from the page's corner."""
+    t = subprocess.run(["pdftotext", "-bbox", "-f", str(k), "-l", str(k), pdf, "-"], capture_output=True, text=True,
+                       check=True).stdout
+    return [(html.unescape(m.group(5)), float(m.group(1)), float(m.group(2)), float(m.group(3)), float(m.group(4)))
+            for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', t)]
+
+
+PT = 72 / 2.54       # points a centimetre
+MARGINE = 5 / 10 * PT  # the printable area's corner
+
+
+def nomi(programma):
+    """A class list: one sheet a child in the list's order, each name on its sheet and beside
+    its answer; a name too long for its line fitted smaller, then cut, and the teacher told
+    which; a sheet made again by number or by name; a bad list refused with what is wrong,
+    in the desktop's language, and nothing printed."""
+    if manca("pdftotext", "pdfinfo"):
+        return SALTATO
+    lunghissimo = "Maria Guadalupe Fernández de la Concepción Rodríguez Villanueva y Castellanos"
+    with tempfile.TemporaryDirectory() as d:
+        elenco = os.path.join(d, "classe 2B.txt")
+        # As a teacher's editor writes it: a byte-order mark, Windows line ends, blank lines,
+        # spaces and a tab around the names, accents.
+        with open(elenco, "wb") as f:
+            f.write(("\ufeffGiulia Rossi\r\n\r\n  Élodie Martin \r\nMarco\tBianchi\r\nJosé Pérez\r\n%s\r\nZoë\r\n\r\n"
+                     % lunghissimo).encode("utf-8"))
+        attesi = ["Giulia Rossi", "Élodie Martin", "Marco Bianchi", "José Pérez", lunghissimo, "Zoë"]
+        for lingua, carta, grande in (("it", "a4", False), ("fr", "letter", True), ("en", "a4", True), ("es", "letter", False)):
+            pdf = os.path.join(d, "%s.pdf" % lingua)
+            argomenti = ["--names", elenco, "--language", lingua, "--level", "6-8", "--seed", "12", "--paper", carta,
+                         "--output", pdf] + (["--large"] if grande else [])
+            r = esegui(programma, argomenti, casa=d, desktop="en", serie=False)
+            if r.returncode != 0 or r.stdout.strip() != "These names are too long for their line and are printed cut: " + lunghissimo:
+                raise Errore("%s: status %d, said %r %r" % (lingua, r.returncode, r.stdout, r.stderr))
+            righe = verifica_serie(pdf, len(attesi), lingua)
+            for k, nome in enumerate(attesi, start=1):
+                foglio = testo(pdf, k, k)
+                inizio = "%s %d / %d %s" % (LINGUE[lingua], k, len(attesi), LIVELLO[lingua])
+                if not foglio.startswith(inizio) or (nome != lunghissimo and " %s " % nome not in foglio):
+                    raise Errore("%s: sheet %d lacks %r: %r" % (lingua, k, nome, foglio[:120]))
+                atteso = nome if nome != lunghissimo else None
+                if atteso and righe[k - 1][1] != atteso:
+                    raise Errore("%s: the teacher's table has %r beside answer %d" % (lingua, righe[k - 1][1], k))
+            # The name cut short stays within its line, which ends 12 cm into the printable area.
+            scala = 1.0 if carta == "a4" else 0.94
+            taglio = [w for w in parole_bbox(pdf, 5) if w[0].endswith("…")]
+            if not taglio or taglio[-1][3] > MARGINE + 12 * PT * scala + 1:
+                raise Errore("%s: the cut name %r runs past its line" % (lingua, taglio))
+            m = re.search(r" (Maria .*?)… ", testo(pdf, 5, 5))
+            if not m or not lunghissimo.startswith(m.group(1)):
+                raise Errore("%s: the cut name is not the name's beginning: %r" % (lingua, m and m.group(1)))
+            if "--names 'classe 2B.txt'" not in testo(pdf, len(attesi) + 1, len(attesi) + 1):
+                raise Errore("%s: the teacher's page lacks the class list in its command line" % lingua)
+            dentro_area(pdf, *((210, 297) if carta == "a4" else (215.9, 279.4)))
+        # A sheet again, by its number and by its child's name however typed, as in the set.
+        for chiesto in ("4", "jose perez", "JOSÉ PÉREZ"):
+            una = os.path.join(d, "una.pdf")
+            r = esegui(programma, ["--names", elenco, "--language", "it", "--level", "6-8", "--seed", "12", "--paper",
+                                   "a4", "--sheet", chiesto, "--output", una], casa=d, serie=False)
+            if r.returncode != 0 or pagine(una) != 1 or testo(una, 1, 1) != testo(os.path.join(d, "it.pdf"), 4, 4):
+                raise Errore("--sheet %r: status %d, %r" % (chiesto, r.returncode, r.stderr))
+            os.remove(una)
+        # Refused, said, and nothing written: each bad list, a name on it twice, no such child,
+        # a count the list contradicts.
+        def lista(nome, byte):
+            f = os.path.join(d, nome)
+            with open(f, "wb") as g:
+                g.write(byte)
+            return f
+        doppi = lista("doppi.txt", b"Marco\nAnna\nmarco\n")
+        casi = [
+            (lista("vuoto.txt", b""), [], "The class list %s is empty." % os.path.join(d, "vuoto.txt")),
+            (lista("bianco.txt", b"\n  \n\t\n"), [], "The class list %s has only blank lines." % os.path.join(d, "bianco.txt")),
+            (lista("troppi.txt", "".join("Bambino %d\n" % i for i in range(201)).encode()), [],
+             "The class list %s has 201 names: a set has 200 worksheets at most." % os.path.join(d, "troppi.txt")),
+            (lista("latino.txt", "Anna\nJosé\n".encode("latin-1")), [],
+             "The class list %s is not UTF-8 text (line 2): save it as UTF-8 and try again." % os.path.join(d, "latino.txt")),
+            (lista("binario.txt", b"Anna\nMar\x00co\n"), [], "Line 2 of the class list %s is not a name." % os.path.join(d, "binario.txt")),
+            (lista("grande.txt", b"a" * 200000), [], "The file %s is too large to be a class list." % os.path.join(d, "grande.txt")),
+            (os.path.join(d, "manca.txt"), [], "The class list %s cannot be read." % os.path.join(d, "manca.txt")),
+            (d, [], "The class list %s cannot be read." % d),
+            (doppi, ["--seed", "3", "--sheet", "Marco"],
+             "'Marco' is in the class list more than once (worksheets 1, 3): give the worksheet's number"),
+            (doppi, ["--seed", "3", "--sheet", "Luca"], "no child is called 'Luca' in the class list"),
+            (doppi, ["--worksheets", "4"], "--worksheets 4, and the class list has 3 names"),
+        ]
+        prima = set(os.listdir(d))
+        for f, altro, detto in casi:
+            uscita = os.path.join(d, "no.pdf")
+            r = esegui(programma, ["--names", f, "--output", uscita] + altro, casa=d, desktop="en", serie=False)
+            if r.returncode != 2 or detto not in r.stderr or "\nUsage: " not in r.stderr or set(os.listdir(d)) != prima:
+                raise Errore("%s %r: status %d, said %r" % (os.path.basename(f), altro, r.returncode, r.stderr))
+        # In the desktop's language.
+        r = esegui(programma, ["--names", casi[0][0], "--output", os.path.join(d, "no.pdf")], casa=d, desktop="fr",
+                   serie=False)
+        if r.returncode != 2 or "La liste de la classe %s est vide." % casi[0][0] not in r.stderr:
+            raise Errore("in French: status %d, %r" % (r.returncode, r.stderr))
+    print("ok: a class list in each language, on A4 and Letter, normal and large: each child's sheet and answer, "
+          "a name cut and said, a sheet again by number and by name; %d bad lists refused and said" % len(casi))
+    return 0
+
+
+def grande(programma):
+    """Large print on A4 and Letter, in each language at the level with the most words: the
+    statement at 18 points, no line of it starting with a number, everything within the
+    printable area."""
+    if manca("pdftotext", "pdfinfo", "pdftoppm"):
+        return SALTATO
+    with tempfile.TemporaryDirectory() as d:
+        for lingua in LINGUE:
+            for carta, misure in (("a4", (210, 297)), ("letter", (215.9, 279.4))):
+                pdf = os.path.join(d, "%s-%s.pdf" % (lingua, carta))
+                r = esegui(programma, ["24", "--language", lingua, "--level", "16", "--large", "--seed", "5",
+                                       "--paper", carta, "--output", pdf], casa=d)
+                if r.returncode != 0:
+                    raise Errore("%s %s: status %d, %r" % (lingua, carta, r.returncode, r.stderr))
+                righe = verifica_serie(pdf, 24, lingua)
+                dentro_area(pdf, *misure)
+                scala = 1.0 if carta == "a4" else 0.94
+                for k, _, _, a, b, _, _ in righe:
+                    parole = parole_bbox(pdf, k)
+                    # The statement's words, from the one after the colon to its second number.
+                    testi = [w[0] for w in parole]
+                    i = next(j for j, t in enumerate(testi) if t.endswith(":"))
+                    fine = next(j for j in range(i, len(testi)) if testi[j] == "%d." % b)
+                    alti = [w[4] - w[2] for w in parole[i:fine + 1]]
+                    if min(alti) < 16 * scala:
+                        raise Errore("%s %s sheet %d: the statement's words are %.1f pt high" % (lingua, carta, k, min(alti)))
+                    # A line of the statement starts where a word sits left of the one before it.
+                    for prima, dopo in zip(parole[i:fine], parole[i + 1:fine + 1]):
+                        if dopo[1] < prima[1] and re.match(r"\d", dopo[0]):
+                            raise Errore("%s %s sheet %d: a line starts with the number %r" % (lingua, carta, k, dopo[0]))
+    print("ok: large print in each language on A4 and Letter: the statement at 18 points, no line starting with a "
+          "number, everything within the printable area")
+    return 0
+
+
+def conta_barre(ppm, riga, dpi):
+    """The bars on one picture of a sheet rendered at dpi: runs of coloured columns across the
+    middle of the strip, each with its colour. riga: 0 the first row (2 to 8 cm), 1 the second."""
+    dati = open(ppm, "rb").read()
+    campi = dati.split(maxsplit=4)
+    larga, alta = int(campi[1]), int(campi[2])
+    pixel = dati[len(dati) - larga * alta * 3:]
+    cm = dpi / 2.54
+    y = int(round((0.5 + (8.6 + 9.55) / 2) * cm))
+    barre, dentro = [], False
+    for x in range(int((0.5 + 2 + 6 * riga + 0.1) * cm), int((0.5 + 8 + 6 * riga - 0.1) * cm)):
+        r, g, b = pixel[(y * larga + x) * 3:(y * larga + x) * 3 + 3]
+        colorato = max(r, g, b) < 235
+        if colorato and not dentro:
+            barre.append((r, g, b))
+        dentro = colorato
+    return barre
+
+
+def barre(programma):
+    """Each sheet's two rows of bars, counted from the page as a child counts them: as many
+    as the sheet's quantities, in the rows' colours, or in two greys a black-and-white
+    printer tells apart."""
+    if manca("pdftotext", "pdfinfo", "pdftoppm"):
+        return SALTATO
+    with tempfile.TemporaryDirectory() as d:
+        for grigio in (False, True):
+            pdf = os.path.join(d, "barre.pdf")
+            r = esegui(programma, ["12", "--language", "en", "--level", "6-16", "--seed", "99", "--output", pdf]
+                       + (["--grey"] if grigio else []), casa=d)
+            if r.returncode != 0:
+                raise Errore("status %d, %r" % (r.returncode, r.stderr))
+            righe = verifica_serie(pdf, 12, "en")
+            subprocess.run(["pdftoppm", "-r", "100", "-f", "1", "-l", "12", pdf, os.path.join(d, "p")], check=True)
+            immagini = sorted(f for f in os.listdir(d) if f.endswith(".ppm"))
+            for (k, _, _, a, b, _, _), immagine in zip(righe, immagini):
+                file = os.path.join(d, immagine)
+                prima, seconda = conta_barre(file, 0, 100), conta_barre(file, 1, 100)
+                if (len(prima), len(seconda)) != (a, b):
+                    raise Errore("sheet %d: %d and %d bars for %d + %d" % (k, len(prima), len(seconda), a, b))
+                for fila, colore in ((prima, (128, 128, 0) if not grigio else (150, 150, 150)),
+                                     (seconda, (128, 0, 0) if not grigio else (60, 60, 60))):
+                    for c in fila:
+                        if any(abs(x - y) > 12 for x, y in zip(c, colore)):
+                            raise Errore("sheet %d: a bar drawn in %r, not %r" % (k, c, colore))
+                os.remove(file)
+    print("ok: every sheet's two rows of bars, as many as its quantities, in colour and in grey")
     return 0
 
 
@@ -730,6 +956,9 @@ MODI = {
     "sets": serie,
     "numbered": numerate,
     "reprint": ristampa,
+    "names": nomi,
+    "large": grande,
+    "bars": barre,
     "desktop-language": lingua_del_desktop,
     "seed": seme,
     "bad-arguments": argomenti_sbagliati,

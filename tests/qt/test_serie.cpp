@@ -5,6 +5,7 @@
 #include "lingua_desktop.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -246,6 +248,56 @@ private Q_SLOTS:
         QDialogButtonBox pulsanti(QDialogButtonBox::Cancel);
         QCOMPARE(pulsanti.button(QDialogButtonBox::Cancel)->text(), annulla);
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), guarda);
+    }
+
+    // A class list chosen: one sheet a child, the count the list's; large print and grey
+    // bars; the set saved. A bad list is said, and the dialog keeps what it had.
+    void aClassListMakesOneSheetAChild() {
+        QTemporaryDir cartella;
+        const QString elenco = cartella.filePath(QStringLiteral("2B.txt"));
+        const QString cattivo = cartella.filePath(QStringLiteral("vuoto.txt"));
+        QFile f(elenco);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Giulia Rossi\n\nMarco Bianchi\nZo\xC3\xAB\n");
+        f.close();
+        QFile(cattivo).open(QIODevice::WriteOnly);
+        DialogoSerie d(IdLingua::Inglese);
+        QString scelto = cattivo;
+        d.scegliElenco = [&] { return scelto; };
+        const QString file = cartella.filePath(QStringLiteral("classe.pdf"));
+        d.scegliFile = [&] { return file; };
+        QStringList detti;
+        QList<DialogoSerie::Tono> toni;
+        d.riferisci = [&](const QString& t, DialogoSerie::Tono tono) {
+            detti << t;
+            toni << tono;
+        };
+        d.show();
+        auto* quante = figlio<QSpinBox>(d, "quante");
+        QTest::mouseClick(figlio<QPushButton>(d, "scegliElenco"), Qt::LeftButton);
+        QCOMPARE(toni.value(0), DialogoSerie::Tono::Errore);
+        QCOMPARE(detti.value(0), QStringLiteral("The class list %1 is empty.").arg(cattivo));
+        QVERIFY(quante->isEnabled());
+        scelto = elenco;
+        QTest::mouseClick(figlio<QPushButton>(d, "scegliElenco"), Qt::LeftButton);
+        QCOMPARE(quante->value(), 3);
+        QVERIFY(!quante->isEnabled());
+        QCOMPARE(figlio<QLabel>(d, "elenco")->text(), QStringLiteral("2B.txt: 3 names"));
+        figlio<QSpinBox>(d, "foglio")->setValue(3);
+        QCOMPARE(figlio<QLabel>(d, "foglioNome")->text(), QStringLiteral("Zoë"));
+        figlio<QSpinBox>(d, "foglio")->setValue(0);
+        figlio<QCheckBox>(d, "grande")->setChecked(true);
+        figlio<QCheckBox>(d, "grigio")->setChecked(true);
+        QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
+        QCOMPARE(toni.last(), DialogoSerie::Tono::Bene);
+        QCOMPARE(pagine(file), 4);
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        if (!testo.waitForFinished(30000)) QSKIP("pdftotext is not there to read the PDF back");
+        const QString t = QString::fromUtf8(testo.readAllStandardOutput());
+        for (const QString& atteso : {QStringLiteral("Giulia Rossi"), QStringLiteral("Marco Bianchi"),
+                                      QStringLiteral("Zoë"), QStringLiteral("--names 2B.txt --large --grey")})
+            QVERIFY2(t.contains(atteso), qPrintable(atteso));
     }
 
     void cancellingMakesNothing() {

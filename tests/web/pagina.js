@@ -889,10 +889,14 @@ const casi = {
     const righe = (pdf, pagina) => execFileSync("pdftotext", ["-f", String(pagina), "-l", String(pagina), pdf, "-"])
       .toString().split(/\s+/).filter(Boolean).join(" ");
     const pagineDi = (pdf) => +/Pages:\s+(\d+)/.exec(execFileSync("pdfinfo", [pdf]).toString())[1];
-    const stampaSerie = async (query, nome) => {
+    const stampaSerie = async (query, nome, elenco) => {
       const p = await apri(b, url + "schede.html?" + query, {lingua: "it-IT"});
       uguale(await p.evaluate(() => [document.documentElement.lang, document.querySelector("#stampa-serie").textContent]),
         ["it", "Stampa"], "the page speaks the browser's language");
+      if (elenco) {
+        await (await p.$("#elenco")).uploadFile(elenco);
+        await p.waitForFunction(() => document.querySelector("#quante").disabled || !document.querySelector("#avviso").hidden);
+      }
       await p.click("#stampa-serie");
       await p.waitForFunction(() => window.tarsolaStampe === 1 && document.querySelectorAll("#stampa svg").length > 0);
       await p.click("#stampa-serie");  // a second set, from a second click once the first is made
@@ -905,7 +909,8 @@ const casi = {
     const web = await stampaSerie("language=en&level=6-10&count=6&seed=-42&paper=a4", "serie-web.pdf");
     uguale(pagineDi(web), 7, "six sheets and the answer page");
     verifica(righe(web, 1).startsWith("Sheet 1 / 6 Level 6 Name Date"), "a numbered sheet: " + righe(web, 1).slice(0, 60));
-    verifica(/Answers English Level 6, 8, 10 \S+ 6 worksheets Seed -42/.test(righe(web, 7)), "the answer page's top: " + righe(web, 7).slice(0, 90));
+    verifica(/^Teacher's page: the answers English Level 6, 8, 10 \S+ 6 worksheets Seed -42 tarsola --worksheets 6 --language en --level 6-10 --seed -42 schede\.html\?language=en&level=6-10&count=6&seed=-42 /.test(righe(web, 7)),
+      "the teacher's page's top: " + righe(web, 7).slice(0, 200));
     const una = await stampaSerie("language=en&level=6-10&count=6&seed=-42&sheet=4&paper=letter", "serie-web-4.pdf");
     uguale(pagineDi(una), 1, "one sheet again");
     uguale(righe(una, 1), righe(web, 4), "sheet 4 again, as it was");
@@ -936,6 +941,38 @@ const casi = {
     uguale(pagineDi(grande), pagineDi(suoFr), "the lowest seed: as many pages as the desktop's");
     verifica(/Graine -9223372036854775808/.test(righe(grande, 4)), "the lowest seed on the answer page: " + righe(grande, 4).slice(0, 90));
     for (let k = 1; k <= pagineDi(suoFr); ++k) alPosto(grande, suoFr, k);
+    // A class list, large print and grey bars: the names on their sheets and the teacher's
+    // page, the bars where the desktop draws them, in the same greys.
+    const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "tarsola-classe-"));
+    const elenco = path.join(cartella, "2B.txt");
+    fs.writeFileSync(elenco, "\ufeffGiulia Rossi\r\nÉlodie Martin\r\n\r\nMaria Guadalupe Fernández de la Concepción Rodríguez Villanueva\r\n");
+    const classe = await stampaSerie("language=it&level=6-8&seed=11&large=1&grey=1&paper=a4", "serie-web-classe.pdf", elenco);
+    const suoClasse = path.join(foto, "serie-desktop-classe.pdf");
+    execFileSync(desktop, ["--names", elenco, "--language", "it", "--level", "6-8", "--seed", "11", "--large", "--grey",
+      "--output", suoClasse], {env: {...process.env, QT_QPA_PLATFORM: "offscreen", LANG: "en_GB.UTF-8"}});
+    uguale(pagineDi(classe), 4, "three children's sheets and the teacher's page");
+    uguale(pagineDi(classe), pagineDi(suoClasse), "a class list: as many pages as the desktop's");
+    verifica(righe(classe, 2).includes("Élodie Martin") && righe(classe, 4).includes("Giulia Rossi"), "the names on the sheets and the teacher's page");
+    for (let k = 1; k <= pagineDi(suoClasse); ++k) alPosto(classe, suoClasse, k);
+    // The bars: the same colours at the same places, read from both pages as pixels.
+    const pixel = (pdf, k) => {
+      const file = path.join(cartella, "p");
+      execFileSync("pdftoppm", ["-r", "50", "-f", String(k), "-l", String(k), "-singlefile", pdf, file]);
+      const dati = fs.readFileSync(file + ".ppm");
+      const [, l, a] = dati.toString("latin1", 0, 20).split(/\s+/);
+      const inizio = dati.length - l * a * 3, cm = 50 / 2.54;
+      // Across the middle of the large print's strip of bars.
+      const y = Math.round((0.5 + (9.15 + 10.35) / 2) * cm), out = [];
+      for (let x = Math.round(2.6 * cm); x < Math.round(14.4 * cm); ++x) out.push(dati[inizio + (y * l + x) * 3] < 200 ? dati[inizio + (y * l + x) * 3] : 255);
+      return out;
+    };
+    for (let k = 1; k <= 3; ++k) {
+      const [w, d] = [pixel(classe, k), pixel(suoClasse, k)];
+      const diversi = w.filter((v, i) => Math.abs(v - d[i]) > 40).length;
+      verifica(diversi <= 4, `sheet ${k}: the bars where the desktop draws them (${diversi} columns differ)`);
+      verifica(w.some((v) => v > 130 && v < 170) && w.some((v) => v > 40 && v < 80), `sheet ${k}: the bars in two greys`);
+    }
+    fs.rmSync(cartella, {recursive: true, force: true});
   },
 
   // Installable: the manifest's icons and the home screen icon of an iPad.

@@ -1,0 +1,189 @@
+#include "elenco_nomi.h"
+
+#include "lingue.h"
+#include "serie.h"
+#include "stampante.h"
+#include "testo.h"
+
+#include <algorithm>
+
+namespace tarsola {
+
+namespace {
+
+// Strict UTF-8: one code point from the bytes at i, moving i past it; none where the bytes
+// are not UTF-8 (an overlong form, a surrogate, past U+10FFFF, a sequence cut short).
+std::optional<char32_t> prossimoCodice(std::string_view b, std::size_t& i) {
+    const auto u = [&](std::size_t k) { return static_cast<unsigned char>(b[k]); };
+    const unsigned char c = u(i);
+    if (c < 0x80) return ++i, c;
+    int seguito = 0;
+    char32_t cp = 0, minimo = 0;
+    if ((c & 0xE0) == 0xC0) seguito = 1, cp = c & 0x1F, minimo = 0x80;
+    else if ((c & 0xF0) == 0xE0) seguito = 2, cp = c & 0x0F, minimo = 0x800;
+    else if ((c & 0xF8) == 0xF0) seguito = 3, cp = c & 0x07, minimo = 0x10000;
+    else return std::nullopt;
+    if (i + static_cast<std::size_t>(seguito) >= b.size()) return std::nullopt;  // cut short
+    for (int k = 1; k <= seguito; ++k) {
+        const unsigned char d = u(i + static_cast<std::size_t>(k));
+        if ((d & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    if (cp < minimo || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+    i += static_cast<std::size_t>(seguito) + 1;
+    return cp;
+}
+
+bool spazio(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00a0'; }
+
+// What a name is compared by: small letters, the marks on Latin letters left out, one space
+// between words.
+std::u16string chiave(std::u16string_view nome) {
+    // The base letter of each of U+00C0 to U+017F.
+    static constexpr std::u16string_view base =
+        u"aaaaaaaceeeeiiiidnooooo*ouuuuytsaaaaaaaceeeeiiiidnooooo/"
+        u"ouuuuytyaaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiii"
+        u"iiiijjkkkllllllllllnnnnnnnnnoooooooorrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
+    std::u16string k;
+    for (const char32_t c : codici(nome)) {
+        if (c >= 0x300 && c <= 0x36F) continue;  // a combining mark
+        if (c == U' ' || c == U'\t' || c == U'\u00a0') {
+            if (!k.empty() && k.back() != u' ') k += u' ';
+            continue;
+        }
+        if (c >= U'A' && c <= U'Z') k += static_cast<char16_t>(c + 32);
+        else if (c >= 0xC0 && c <= 0x17F) k += base[c - 0xC0];
+        else aggiungiCodice(k, c);
+    }
+    while (!k.empty() && k.back() == u' ') k.pop_back();
+    return k;
+}
+
+}  // namespace
+
+ElencoNomi leggiElencoNomi(std::string_view byte) {
+    ElencoNomi e;
+    if (byte.size() > elencoMassimoByte) {
+        e.errore = ElencoNomi::Errore::TroppoGrande;
+        return e;
+    }
+    if (byte.empty()) {
+        e.errore = ElencoNomi::Errore::Vuoto;
+        return e;
+    }
+    std::size_t i = byte.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    int riga = 1;
+    std::u16string nome;
+    const auto chiudiRiga = [&] {
+        const std::size_t da = std::find_if_not(nome.begin(), nome.end(), spazio) - nome.begin();
+        const std::size_t a = nome.size() - static_cast<std::size_t>(
+                                                std::find_if_not(nome.rbegin(), nome.rend(), spazio) - nome.rbegin());
+        if (da < a) e.nomi.push_back(nome.substr(da, a - da));
+        nome.clear();
+        ++riga;
+    };
+    while (i < byte.size()) {
+        const std::optional<char32_t> c = prossimoCodice(byte, i);
+        if (!c) {
+            e.errore = ElencoNomi::Errore::NonUtf8;
+            e.riga = riga;
+            e.nomi.clear();
+            return e;
+        }
+        if (*c == U'\n') {
+            chiudiRiga();
+            continue;
+        }
+        if (*c == U'\r' && i < byte.size() && byte[i] == '\n') continue;  // a CR LF line end
+        if (*c == U'\t') {
+            nome += u' ';
+            continue;
+        }
+        if (*c < 0x20 || *c == 0x7F || (*c >= 0x80 && *c < 0xA0) || *c == 0x2028 || *c == 0x2029) {
+            e.errore = ElencoNomi::Errore::NonUnNome;
+            e.riga = riga;
+            e.nomi.clear();
+            return e;
+        }
+        aggiungiCodice(nome, *c);
+    }
+    chiudiRiga();
+    if (e.nomi.empty()) e.errore = ElencoNomi::Errore::SoloVuote;
+    else if (static_cast<int>(e.nomi.size()) > serieMassima) {
+        e.errore = ElencoNomi::Errore::Troppi;
+        e.quanti = static_cast<int>(e.nomi.size());
+        e.nomi.clear();
+    }
+    return e;
+}
+
+std::u16string sostituisci(std::u16string testo, std::initializer_list<std::u16string_view> valori) {
+    std::u16string out;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const std::size_t n = i + 1 < testo.size() ? static_cast<std::size_t>(testo[i + 1] - u'1') : valori.size();
+        if (testo[i] == u'%' && n < valori.size()) {
+            out += *(valori.begin() + n);
+            ++i;
+        } else {
+            out += testo[i];
+        }
+    }
+    return out;
+}
+
+std::u16string messaggioElenco(const ElencoNomi& e, std::u16string_view file, const MessaggiSerie& t) {
+    if (!e.errore) return {};
+    const std::u16string riga = utf16(std::to_string(e.riga));
+    switch (*e.errore) {
+        case ElencoNomi::Errore::Vuoto: return sostituisci(t.elencoVuoto, {file});
+        case ElencoNomi::Errore::SoloVuote: return sostituisci(t.elencoSoloVuote, {file});
+        case ElencoNomi::Errore::Troppi:
+            return sostituisci(t.elencoTroppi,
+                               {file, utf16(std::to_string(e.quanti)), utf16(std::to_string(serieMassima))});
+        case ElencoNomi::Errore::NonUtf8: return sostituisci(t.elencoNonUtf8, {file, riga});
+        case ElencoNomi::Errore::NonUnNome: return sostituisci(t.elencoNonUnNome, {file, riga});
+        case ElencoNomi::Errore::TroppoGrande: return sostituisci(t.elencoTroppoGrande, {file});
+    }
+    return {};
+}
+
+NomeAdattato adattaNome(Stampante& s, const std::u16string& nome, double larghezza, double massimo, double minimo) {
+    NomeAdattato n{nome, massimo, false};
+    // The printer's size is not read back: the caller sets its own again after this.
+    for (double p = massimo; p >= minimo - 1e-9; p -= 0.5) {
+        s.impostaDimensione(p);
+        if (s.misura(nome) <= larghezza) {
+            n.punti = p;
+            return n;
+        }
+    }
+    n.punti = minimo;
+    n.tagliato = true;
+    s.impostaDimensione(minimo);
+    // As many whole characters as fit before the ellipsis.
+    std::u32string c = codici(nome);
+    while (!c.empty()) {
+        c.pop_back();
+        std::u16string t;
+        for (const char32_t k : c) aggiungiCodice(t, k);
+        while (!t.empty() && spazio(t.back())) t.pop_back();
+        t += u'…';
+        if (s.misura(t) <= larghezza || c.empty()) {
+            n.testo = t;
+            return n;
+        }
+    }
+    n.testo = u"…";
+    return n;
+}
+
+std::vector<int> fogliDelNome(const std::vector<std::u16string>& nomi, std::u16string_view cercato) {
+    std::vector<int> fogli;
+    const std::u16string k = chiave(cercato);
+    if (k.empty()) return fogli;
+    for (std::size_t i = 0; i < nomi.size(); ++i)
+        if (chiave(nomi[i]) == k) fogli.push_back(static_cast<int>(i) + 1);
+    return fogli;
+}
+
+}  // namespace tarsola

@@ -1,0 +1,62 @@
+// A class list: one child a line, in a UTF-8 text file, read for a class set, and a name
+// fitted to the line it is printed on.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarsola {
+
+class Stampante;
+struct MessaggiSerie;
+
+// A list is read from its first bytes at most: a file larger is no class list.
+inline constexpr std::size_t elencoMassimoByte = 100 * 1024;
+
+struct ElencoNomi {
+    enum class Errore {
+        Vuoto,         // the file holds nothing
+        SoloVuote,     // only blank lines
+        Troppi,        // more names than a set has sheets (quanti says how many)
+        NonUtf8,       // not UTF-8 text (riga says where)
+        NonUnNome,     // a line holding what no name holds: control characters (riga)
+        TroppoGrande,  // larger than elencoMassimoByte
+    };
+    std::vector<std::u16string> nomi;  // in the list's order, each without the spaces around it
+    std::optional<Errore> errore;
+    int riga = 0;    // the line the error is on, from 1
+    int quanti = 0;  // the names counted, for Troppi
+};
+
+// Reads a class list: one child a line (LF or CR LF), blank lines skipped, the spaces around
+// a name dropped and a tab inside one read as a space, a byte-order mark at the start
+// passed over.
+ElencoNomi leggiElencoNomi(std::string_view byte);
+
+// What a teacher is told of a list that cannot make a set, naming its file; empty for a
+// good list.
+std::u16string messaggioElenco(const ElencoNomi& e, std::u16string_view file, const MessaggiSerie& t);
+
+// A message with %1, %2... replaced by the values given, in order.
+std::u16string sostituisci(std::u16string testo, std::initializer_list<std::u16string_view> valori);
+
+// A name as printed on its line: at the largest size from massimo down to minimo, in half
+// points, at which it fits the width; where it fits at none, cut and ended with "…" at the
+// smallest. The printer's own measures are used, at its present size, which is left as it was.
+struct NomeAdattato {
+    std::u16string testo;
+    double punti = 0;
+    bool tagliato = false;
+};
+NomeAdattato adattaNome(Stampante& s, const std::u16string& nome, double larghezza, double massimo, double minimo);
+
+// A child's sheet by the name on the list: compared as the teacher types it, whatever the
+// case and the spaces around it, the same name written in composed or decomposed letters
+// the same. The sheets (from 1) that carry that name.
+std::vector<int> fogliDelNome(const std::vector<std::u16string>& nomi, std::u16string_view cercato);
+
+}  // namespace tarsola
