@@ -140,7 +140,7 @@ EMSCRIPTEN_KEEPALIVE const char* tw_testi_serie(int lingua) {
     limiti.aggiungi("seedDigits", std::numeric_limits<std::int64_t>::digits10 + 1);
     limiti.aggiungi("listBytes", static_cast<int>(elencoMassimoByte));
     j.aggiungi("limits", std::move(limiti));
-    j.aggiungi("paper", carteDellaPagina());
+    j.aggiungi("papers", carteDellaPagina());  // "paper" is the label's word
     risposta() = j.scrivi();
     return risposta().c_str();
 }

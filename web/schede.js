@@ -132,7 +132,7 @@ async function principale() {
         avvisa(m.UTF8ToString(m.ccall("tw_nomi_tagliati", "number", ["number", "string", "number", "number"],
           [lingua, nomi.join("\n"), grande, linguaPagina])), false);
         if (json) {
-          disegnaPagine(json, fatti.paper, /** @type {"a4"|"letter"} */ (scelta("carta").value));
+          disegnaPagine(json, fatti.papers, /** @type {"a4"|"letter"} */ (scelta("carta").value));
           window.print();
         }
       } finally {

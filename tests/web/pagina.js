@@ -893,6 +893,8 @@ const casi = {
       const p = await apri(b, url + "schede.html?" + query, {lingua: "it-IT"});
       uguale(await p.evaluate(() => [document.documentElement.lang, document.querySelector("#stampa-serie").textContent]),
         ["it", "Stampa"], "the page speaks the browser's language");
+      uguale(await p.evaluate(() => [...document.querySelectorAll("[data-testo]")].filter((e) => !e.hidden)
+        .map((e) => e.textContent).filter((t) => !t || /object|undefined/.test(t))), [], "every label says its word");
       if (elenco) {
         await (await p.$("#elenco")).uploadFile(elenco);
         await p.waitForFunction(() => document.querySelector("#quante").disabled || !document.querySelector("#avviso").hidden);
@@ -972,6 +974,20 @@ const casi = {
       verifica(diversi <= 4, `sheet ${k}: the bars where the desktop draws them (${diversi} columns differ)`);
       verifica(w.some((v) => v > 130 && v < 170) && w.some((v) => v > 40 && v < 80), `sheet ${k}: the bars in two greys`);
     }
+    // A list that cannot make a set is said in the page's language, and the count stays the teacher's.
+    const vuoto = path.join(cartella, "vuoto.txt");
+    fs.writeFileSync(vuoto, "\n \n");
+    const p = await apri(b, url + "schede.html", {lingua: "it-IT", width: 768, height: 1024, touch: true});
+    // On a tablet, a list with a long name keeps the form on the screen.
+    await (await p.$("#elenco")).uploadFile(elenco);
+    await p.waitForFunction(() => document.querySelector("#quante").disabled);
+    verifica(await p.evaluate(() => [...document.querySelectorAll("#serie *")].every((e) => e.getBoundingClientRect().right <= innerWidth + 1)),
+      "a class list with a long name keeps the form within a tablet's screen");
+    await (await p.$("#elenco")).uploadFile(vuoto);
+    await p.waitForFunction(() => !document.querySelector("#avviso").hidden);
+    uguale(await p.evaluate(() => [document.querySelector("#avviso").textContent, document.querySelector("#quante").disabled]),
+      ["L'elenco della classe vuoto.txt ha solo righe vuote.", false], "a list of blank lines is said, and makes no set");
+    await p.close();
     fs.rmSync(cartella, {recursive: true, force: true});
   },
 
