@@ -98,13 +98,27 @@ bool LettoreQt::libero() {
     return coda_.empty() && !inCorso_;
 }
 
+// From the thread: kept under the program's own lock, and the window's thread told through
+// the toolkit's event loop to fetch it.
 void LettoreQt::senzaVoce(IdLingua lingua) {
-    QMetaObject::invokeMethod(
-        &contesto_,
-        [this, lingua] {
-            if (alSenzaVoce) alSenzaVoce(lingua);
-        },
-        Qt::QueuedConnection);
+    {
+        const std::lock_guard chiusa(serratura_);
+        senzaVoce_.push_back(lingua);
+    }
+    QMetaObject::invokeMethod(this, "consegna", Qt::QueuedConnection);
+}
+
+void LettoreQt::consegna() {
+    for (;;) {
+        IdLingua lingua{};
+        {
+            const std::lock_guard chiusa(serratura_);
+            if (senzaVoce_.empty()) return;
+            lingua = senzaVoce_.front();
+            senzaVoce_.pop_front();
+        }
+        if (alSenzaVoce) alSenzaVoce(lingua);
+    }
 }
 
 void LettoreQt::lavora() {

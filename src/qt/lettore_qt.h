@@ -23,7 +23,9 @@ class QTextToSpeech;
 
 namespace tarsola {
 
-class LettoreQt : public Lettore {
+class LettoreQt : public QObject, public Lettore {
+    Q_OBJECT
+
 public:
     // How long the thread is given to end once the reader goes: a service that answers
     // stops at once.
@@ -50,6 +52,9 @@ public:
     bool libero();
     bool termina(std::chrono::milliseconds limite);
 
+    // Runs on the window's thread what the thread has handed over.
+    Q_INVOKABLE void consegna();
+
 private:
     struct Richiesta {
         enum class Tipo { Leggi, Taci, Fine } tipo = Tipo::Taci;
@@ -65,9 +70,9 @@ private:
     std::mutex serratura_;
     std::condition_variable sveglia_;
     std::deque<Richiesta> coda_;
-    bool inCorso_ = false;  // a request is being handed to the service
-    bool finito_ = false;   // the thread has left the service and is ending
-    QObject contesto_;      // on the window's thread: what the thread tells goes there
+    std::deque<IdLingua> senzaVoce_;  // handed over to the window's thread, under the lock
+    bool inCorso_ = false;            // a request is being handed to the service
+    bool finito_ = false;             // the thread has left the service and is ending
     std::thread filo_;
 };
 
