@@ -45,6 +45,19 @@ void riquadro(Stampante& s, double alto, double basso) {
     s.linea(2, alto, 14, alto);
 }
 
+// The page's header line and its title, each where and as large as given.
+void testata(Stampante& s, const DatiScheda& d, double y, double punti, double yTitolo, double puntiTitolo) {
+    s.impostaCentimetri();
+    s.impostaX(3);
+    s.impostaY(y);
+    s.impostaDimensione(punti);
+    s.stampa(u"Progetto Zelmora " + std::u16string(u"* ") + d.titolo + u"* ", true);
+    s.impostaX(8);
+    s.impostaY(yTitolo);
+    s.impostaDimensione(puntiTitolo);
+    s.stampa(maiuscolo(d.titolo), true);
+}
+
 // The large print's table: each text fitted to its column (the first two halves of the box,
 // the third column to the page's edge).
 void tabellaGrande(Stampante& s, double alto, const std::u16string& oggetto, const std::u16string& primaQualita,
@@ -83,15 +96,7 @@ void stampaAdattato(Stampante& s, const std::u16string& testo, double x, double 
 }
 
 void disegnaSchedaGrande(Stampante& s, const DatiScheda& d) {
-    s.impostaCentimetri();
-    s.impostaX(3);
-    s.impostaY(cimaSchedaGrande);
-    s.impostaDimensione(12);
-    s.stampa(u"Progetto Zelmora " + std::u16string(u"* ") + d.titolo + u"* ", true);
-    s.impostaX(8);
-    s.impostaY(3.3);
-    s.impostaDimensione(18);
-    s.stampa(maiuscolo(d.titolo), true);
+    testata(s, d, cimaSchedaGrande, 12, 3.3, 18);
     tabellaGrande(s, 4.8, d.oggetto, d.qualitaPrima, d.qualitaSeconda);
     riquadro(s, 4.5, 9.0);
     // The statement and the total sentence, under the rows of bars.
@@ -111,15 +116,7 @@ void disegnaSchedaGrande(Stampante& s, const DatiScheda& d) {
 }
 
 void disegnaScheda(Stampante& s, const DatiScheda& d) {
-    s.impostaCentimetri();
-    s.impostaX(3);
-    s.impostaY(2);
-    s.impostaDimensione(10);
-    s.stampa(u"Progetto Zelmora " + std::u16string(u"* ") + d.titolo + u"* ", true);
-    s.impostaX(8);
-    s.impostaY(3);
-    s.impostaDimensione(14);
-    s.stampa(maiuscolo(d.titolo), true);
+    testata(s, d, 2, 10, 3, 14);
     s.rigaVuota();
     s.rigaVuota();
     s.impostaDimensione(12);
