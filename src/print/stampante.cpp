@@ -61,22 +61,26 @@ void StampanteRegistrata::stampa(const std::u16string& testo, bool aCapo) {
 // An empty line is recorded as an empty text with a new line.
 void StampanteRegistrata::rigaVuota() { stampa(u"", true); }
 
-void StampanteRegistrata::linea(double x1, double y1, double x2, double y2) {
-    Operazione o;
-    o.linea = true;
+namespace {
+// A line's or a box's operation, from one end to the other.
+StampanteRegistrata::Operazione daA(double x1, double y1, double x2, double y2) {
+    StampanteRegistrata::Operazione o;
     o.x = x1;
     o.y = y1;
     o.x2 = x2;
     o.y2 = y2;
+    return o;
+}
+}  // namespace
+
+void StampanteRegistrata::linea(double x1, double y1, double x2, double y2) {
+    Operazione o = daA(x1, y1, x2, y2);
+    o.linea = true;
     corrente_.push_back(std::move(o));
 }
 
 void StampanteRegistrata::riquadroPieno(double x1, double y1, double x2, double y2, Colore colore) {
-    Operazione o;
-    o.x = x1;
-    o.y = y1;
-    o.x2 = x2;
-    o.y2 = y2;
+    Operazione o = daA(x1, y1, x2, y2);
     o.riquadro = true;
     o.colore = colore;
     corrente_.push_back(std::move(o));

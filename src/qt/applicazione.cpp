@@ -57,14 +57,14 @@ Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale, bool
         return QStringLiteral("Tarsola addizione: %1").arg(QString::fromStdU16String(cosa)).toStdString();
     };
     stampante_.alTermine = [this](const EsitoStampa& esito) {
-        esiti_.push_back(esito);
-        consegnaEsiti();
+        daConsegnare_.push_back([this, esito] { programma_->f1.stampaConclusa(esito); });
+        consegna();
     };
     if (leggiAdAltaVoce) {
         lettore_ = std::make_unique<LettoreQt>();
         lettore_->alSenzaVoce = [this](IdLingua l) {
-            senzaVoce_.push_back(l);
-            consegnaSenzaVoce();
+            daConsegnare_.push_back([this, l] { programma_->f1.senzaVoce(l); });
+            consegna();
         };
         programma_->f1.impostaLettore(lettore_.get());
         // The speech service is reached once the window is up: it does not slow its first frame.
@@ -78,16 +78,16 @@ Applicazione::Applicazione(FonteCasuale* casuale, bool dimensioneOriginale, bool
                          [this] { vista_->finestraCambiata(programma_->schermo.principale()); });
 }
 
-void Applicazione::consegnaEsiti() {
+void Applicazione::consegna() {
     if (consegnando_) return;
     consegnando_ = true;
-    while (!esiti_.empty()) {
-        const EsitoStampa esito = esiti_.front();
-        if (!programma_->schermo.eventoEsterno([&] { programma_->f1.stampaConclusa(esito); })) {
-            QTimer::singleShot(100, vista_.get(), [this] { consegnaEsiti(); });
+    while (!daConsegnare_.empty()) {
+        const std::function<void()> evento = daConsegnare_.front();
+        if (!programma_->schermo.eventoEsterno(evento)) {
+            QTimer::singleShot(100, vista_.get(), [this] { consegna(); });
             break;
         }
-        esiti_.pop_front();
+        daConsegnare_.pop_front();
     }
     consegnando_ = false;
 }
@@ -95,19 +95,6 @@ void Applicazione::consegnaEsiti() {
 // The reader's news comes no more once the program is going.
 Applicazione::~Applicazione() {
     if (lettore_) lettore_->alSenzaVoce = nullptr;
-}
-
-// A language with no voice is told to the program as an event of its own, once no handler
-// runs.
-void Applicazione::consegnaSenzaVoce() {
-    while (!senzaVoce_.empty()) {
-        const IdLingua l = senzaVoce_.front();
-        if (!programma_->schermo.eventoEsterno([&] { programma_->f1.senzaVoce(l); })) {
-            QTimer::singleShot(100, vista_.get(), [this] { consegnaSenzaVoce(); });
-            return;
-        }
-        senzaVoce_.pop_front();
-    }
 }
 
 void preparaToolkit() {

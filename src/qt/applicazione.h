@@ -8,6 +8,7 @@
 #include "vista.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace tarsola {
@@ -30,17 +31,15 @@ public:
     LettoreQt* lettore() { return lettore_.get(); }
 
 private:
-    // Tells the program how each page ended, each as an event of its own, once no handler
-    // runs (a message box may be open).
-    void consegnaEsiti();
-    void consegnaSenzaVoce();
+    // Tells the program what came from outside (how a page ended, a language with no voice),
+    // in order, each as an event of its own, once no handler runs (a message box may be open).
+    void consegna();
 
     // First, so that it goes last: it may end the program (see LettoreQt).
     std::unique_ptr<LettoreQt> lettore_;
-    std::deque<IdLingua> senzaVoce_;
     CasualeDiSistema diSistema_;
     StampanteQt stampante_;
-    std::deque<EsitoStampa> esiti_;
+    std::deque<std::function<void()>> daConsegnare_;
     bool consegnando_ = false;
     std::unique_ptr<Programma> programma_;
     std::unique_ptr<VistaQt> vista_;
