@@ -173,7 +173,7 @@ NomeAdattato adattaNome(Stampante& s, const std::u16string& nome, double larghez
             return n;
         }
     }
-    n.testo = u"…";
+    n.testo.assign(1, u'…');
     return n;
 }
 
