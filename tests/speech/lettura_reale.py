@@ -15,7 +15,7 @@ program (tarsola-prova-lettura, the offscreen platform) reads aloud through it.
   no-voice   no service: the program says once that reading is not available, goes on,
              and ends.
   hung       the service stopped (SIGSTOP) before the program reaches it: the window goes
-             on, and its close still ends the program, status 0, within seconds.
+             on, and its close still ends the program, status 0 (bench/speech/run times it).
 Exits 77 (skipped) when speech-dispatcher, its espeak-ng module or PulseAudio is missing.
 """
 import array
@@ -75,6 +75,26 @@ class Servizio:
         self.processi.append(self.speechd)
         attendi(lambda: os.path.exists(self.presa), "speech-dispatcher's socket")
 
+    def suonato(self):
+        """How much of the sink the recording holds so far, in bytes."""
+        self.registrazione.flush()
+        return os.path.getsize(self.registrazione.name) // 2 * 2
+
+    def quiete(self):
+        """Waits until the sink has played half a second of silence (what an earlier program
+        said may still be playing), and returns where the recording then ends."""
+        stato = {"da": self.suonato()}
+
+        def zitto():
+            ora = self.suonato()
+            if ora - stato["da"] < 22050:  # half a second of 16-bit samples at 22050 Hz
+                return None
+            if parla(self.registrazione, stato["da"]):
+                stato["da"] = ora
+                return None
+            return ora
+        return attendi(zitto, "silence in the sink", 60)
+
     def righe(self):
         with open(os.path.join(self.log, "speech-dispatcher.log"), encoding="utf-8", errors="replace") as f:
             return f.read().splitlines()
@@ -102,9 +122,7 @@ class Servizio:
             termina(p)
 
 
-def prova(programma, argomenti, ambiente, secondi=120):
-    r = subprocess.run([programma] + argomenti, env=dict(os.environ, QT_QPA_PLATFORM="offscreen", **ambiente),
-                       capture_output=True, text=True, timeout=secondi)
+def esito(programma, argomenti, r):
     if r.returncode != 0:
         raise Errore("%s ended with status %d: %s" % (" ".join(argomenti), r.returncode, r.stderr[-2000:]))
     valori = {}
@@ -114,15 +132,55 @@ def prova(programma, argomenti, ambiente, secondi=120):
     return valori
 
 
+def ambiente_prova(ambiente):
+    return dict(os.environ, QT_QPA_PLATFORM="offscreen", **ambiente)
+
+
+def prova(programma, argomenti, ambiente, secondi=120):
+    """Runs the program's steps to their end; what it wrote, by key. A program that does not
+    end (its reader never handing its requests on) fails the test."""
+    try:
+        r = subprocess.run([programma] + argomenti, env=ambiente_prova(ambiente), capture_output=True, text=True,
+                           timeout=secondi)
+    except subprocess.TimeoutExpired:
+        raise Errore("%s did not end: the reader did not hand its requests on" % " ".join(argomenti))
+    return esito(programma, argomenti, r)
+
+
+def prova_udendo(programma, argomenti, ambiente, s, secondi=120, udito=None):
+    """As prova, for steps with "until SEGNALE": the signal's file is made once the sink,
+    silent when the program starts, has played speech (and udito told then how long after the start, for the benchmark)."""
+    segnale = os.path.join(s.cartella, "udito")
+    if os.path.exists(segnale):
+        os.remove(segnale)
+    argomenti = [segnale if a == "SEGNALE" else a for a in argomenti]
+    inizio = s.quiete()
+    partito = time.monotonic()
+    p = subprocess.Popen([programma] + argomenti, env=ambiente_prova(ambiente), stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, text=True)
+    try:
+        attendi(lambda: parla(s.registrazione, inizio) or p.poll() is not None, "speech in the sink", secondi)
+        if udito:
+            udito(time.monotonic() - partito)
+        open(segnale, "w").close()
+        out, err = p.communicate(timeout=secondi)
+    except (Errore, subprocess.TimeoutExpired):
+        termina(p)
+        raise Errore("%s: nothing heard, or the program did not end" % " ".join(argomenti))
+    return esito(programma, argomenti, subprocess.CompletedProcess(argomenti, p.returncode, out, err))
+
+
 def parole_copiate(enunciato, quante):
     """The words whose last letter lies within the first quante characters, one by one."""
     return [m.group(0) for m in PAROLA.finditer(enunciato) if m.end() <= quante]
 
 
-def parla(registrazione):
-    """Whether the recording holds speech: a tenth of a second well above silence."""
+def parla(registrazione, da=0):
+    """Whether the recording holds speech after its byte da: a tenth of a second well above
+    silence."""
     registrazione.flush()
     with open(registrazione.name, "rb") as f:
+        f.seek(da)
         dati = f.read()
     campioni = array.array("h", dati[:len(dati) // 2 * 2])
     passo = 2205
@@ -133,8 +191,9 @@ def lingue(programma, s):
     ambiente = {"SPEECHD_ADDRESS": "unix_socket:" + s.presa}
     for bottone, codice in LINGUE:
         inizio = len(s.detto())
-        # The statement is heard for a while before the copy starts.
-        v = prova(programma, [bottone, "solve", "wait", "1500", "copy", "6", "tap", "home", "close"], ambiente)
+        # The statement is heard in the sink before the copy starts.
+        v = prova_udendo(programma, [bottone, "solve", "until", "SEGNALE", "copy", "6", "tap", "home", "close"],
+                         ambiente, s)
         enunciato = v["statement"][0]
         detto = s.detto()[inizio:]
         letti = [e for e in detto if e[0] == "say"]
@@ -150,12 +209,7 @@ def lingue(programma, s):
             raise Errore("%s: HOME did not stop the reading: %r" % (codice, detto[-3:]))
         if len(v.get("message", [])) != 1:  # the copy's instructions alone
             raise Errore("%s: unexpected messages %r" % (codice, v["message"]))
-        print("ok %s: %d things said, then stopped" % (codice, len(letti)))
-    # The sink's recording holds the voices.
-    time.sleep(0.5)
-    if not parla(s.registrazione):
-        raise Errore("the null sink's recording holds no speech")
-    print("ok the recording holds speech")
+        print("ok %s: %d things said, the statement heard, then stopped" % (codice, len(letti)))
 
 
 def spento(programma, s):
@@ -183,15 +237,13 @@ def senza_voce(programma, cartella):
 def bloccato(programma, s):
     os.kill(s.speechd.pid, signal.SIGSTOP)
     try:
-        inizio = time.time()
         v = prova(programma, ["COMitaliano", "nowait", "solve", "copy", "6", "tap", "home", "close"],
                   {"SPEECHD_ADDRESS": "unix_socket:" + s.presa}, secondi=60)
-        durata = time.time() - inizio
     finally:
         os.kill(s.speechd.pid, signal.SIGCONT)
     if v.get("ended") != ["yes"] or [d.split()[0] for d in v.get("done", [])][-4:] != ["copy", "tap", "home", "close"]:
         raise Errore("the window did not go on while the service hung: %r" % v)
-    print("ok the service hung: the window went on, and its close ended the program in %.1f s" % durata)
+    print("ok the service hung: the window went on, and its close ended the program")
 
 
 def main():

@@ -9,14 +9,16 @@
 // Steps: solve (the worked example to its right total, in the language of BUTTON), tap (a
 // click on the statement), copy N (the copy opened, the statement's first N letters typed,
 // a key at a time), slip (a wrong letter, then the error window's button), home, zero,
-// wait MS, close (the window's close command), nowait (the steps after it do not wait for
-// the reader: a service that hangs holds it).
+// until FILE (the window goes on until FILE exists: the test makes it once it has heard
+// what was said), close (the window's close command), nowait (the steps after it do not
+// wait for the reader: a service that hangs holds it). A reader that never hands its
+// requests on holds the program: the test that runs it gives up on it.
 #include "applicazione.h"
 #include "lettore_qt.h"
 #include "risolvi.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,24 +41,20 @@ void rispondi() {
     }
 }
 
-// Turns the event loop until the reader has handed everything on, and no message box is
-// open.
+// Turns the event loop until the reader has handed everything on, no message box is open
+// and, when one is named, the file segnale exists.
 bool aspettaIlLettore = true;
 
-void attendi(Applicazione& a, int almeno = 0) {
-    QElapsedTimer t;
-    t.start();
+void attendi(Applicazione& a, const QString& segnale = {}) {
     for (;;) {
         const bool fermo = !aspettaIlLettore || !a.lettore() || a.lettore()->libero();
-        if (fermo && t.elapsed() >= almeno && !QApplication::activeModalWidget()) {
-            QApplication::processEvents(QEventLoop::AllEvents, 50);  // what the thread told back
+        const bool arrivato = segnale.isEmpty() || QFileInfo::exists(segnale);
+        if (fermo && arrivato && !QApplication::activeModalWidget()) {
+            QApplication::processEvents();  // what the thread told back
             if (!QApplication::activeModalWidget()) return;
         }
-        if (t.elapsed() > 60000) {
-            std::cerr << "the reader did not hand its requests on within a minute\n";
-            std::exit(1);
-        }
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Woken by the toolkit at the latest by the message boxes' timer, every 10 ms.
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
@@ -136,8 +134,8 @@ int main(int argc, char** argv) {
         } else if (passo == "zero") {
             premi(f.ZERO);
             attendi(a);
-        } else if (passo == "wait" && i + 1 < argc) {
-            attendi(a, std::atoi(argv[++i]));
+        } else if (passo == "until" && i + 1 < argc) {
+            attendi(a, QString::fromLocal8Bit(argv[++i]));
         } else if (passo == "nowait") {
             aspettaIlLettore = false;
         } else if (passo == "close") {
