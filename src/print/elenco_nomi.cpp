@@ -160,20 +160,21 @@ NomeAdattato adattaNome(Stampante& s, const std::u16string& nome, double larghez
     n.punti = minimo;
     n.tagliato = true;
     s.impostaDimensione(minimo);
-    // As many whole characters as fit before the ellipsis.
-    std::u32string c = codici(nome);
-    while (!c.empty()) {
-        c.pop_back();
+    // As many whole characters as fit before the ellipsis, found by halves: a line of a
+    // class list may be a hundred thousand characters long.
+    const std::u32string c = codici(nome);
+    const auto tagliato = [&](std::size_t quanti) {
         std::u16string t;
-        for (const char32_t k : c) aggiungiCodice(t, k);
+        for (std::size_t k = 0; k < quanti; ++k) aggiungiCodice(t, c[k]);
         while (!t.empty() && spazio(t.back())) t.pop_back();
-        t += u'…';
-        if (s.misura(t) <= larghezza || c.empty()) {
-            n.testo = t;
-            return n;
-        }
+        return t + u'…';
+    };
+    std::size_t entrano = 0, oltre = c.size();  // the first fit, the second does not
+    while (oltre - entrano > 1) {
+        const std::size_t met = entrano + (oltre - entrano) / 2;
+        (s.misura(tagliato(met)) <= larghezza ? entrano : oltre) = met;
     }
-    n.testo.assign(1, u'…');
+    n.testo = tagliato(entrano);
     return n;
 }
 

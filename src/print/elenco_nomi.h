@@ -46,7 +46,7 @@ std::u16string sostituisci(std::u16string testo, std::initializer_list<std::u16s
 
 // A name as printed on its line: at the largest size from massimo down to minimo, in half
 // points, at which it fits the width; where it fits at none, cut and ended with "…" at the
-// smallest. The printer's own measures are used, at its present size, which is left as it was.
+// smallest. The printer's own measures are used; its size is left at the one returned.
 struct NomeAdattato {
     std::u16string testo;
     double punti = 0;

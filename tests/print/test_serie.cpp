@@ -139,6 +139,23 @@ TEST(adattaNome, ANameIsPrintedAsLargeAsFitsItsLineElseCutAtTheSmallest) {
     }
 }
 
+// The longest line a class list may hold is cut in as many measures as its length has
+// halvings, not one a character (which held the program for minutes).
+TEST(adattaNome, ALineAsLongAsAListMayHoldIsCutInFewMeasures) {
+    struct Contata : StampanteRegistrata {
+        mutable int misure = 0;
+        double misura(const std::u16string& testo) const override {
+            ++misure;
+            return StampanteRegistrata::misura(testo);
+        }
+    } s;
+    const std::u16string nome(elencoMassimoByte, u'x');
+    const NomeAdattato a = adattaNome(s, nome, 2.6, 12, 6);
+    EXPECT_TRUE(a.tagliato);
+    EXPECT_EQ(a.testo, std::u16string(19, u'x') + u"…");  // 20 characters of 0.127 cm at 6 points
+    EXPECT_LT(s.misure, 13 + 2 * 17 + 1) << "one measure a size tried, and a few a halving";
+}
+
 using Pagina = StampanteRegistrata::Pagina;
 
 // A whole set drawn on the recording printer, laid out for A4's printable area.
