@@ -107,10 +107,8 @@ EMSCRIPTEN_KEEPALIVE const char* tw_nomi_tagliati(int lingua, const char* nomi, 
     std::optional<RichiestaSerie> richiesta = richiestaDi(lingua, "10", -1, nomi, "", grande, 0);
     if (!richiesta) return r.c_str();
     StampanteWeb misura;
-    std::u16string elenco;
-    for (const std::u16string& n : nomiTagliati(misura, *richiesta)) elenco += (elenco.empty() ? u"" : u", ") + n;
     const MessaggiSerie& t = tarsola::lingua(static_cast<IdLingua>(linguaValida(messaggi) ? messaggi : 0)).testi.serie;
-    if (!elenco.empty()) r = utf8(sostituisci(t.nomiTagliati, {elenco}));
+    r = utf8(messaggioNomiTagliati(misura, *richiesta, t));
     return r.c_str();
 }
 

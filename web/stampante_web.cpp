@@ -29,22 +29,11 @@ EsitoStampa StampanteWeb::stampaPagina(std::function<void(Stampante&)> disegna) 
 }
 
 void StampanteWeb::linea(double x1, double y1, double x2, double y2) {
-    Json j = Json::oggetto();
-    j.aggiungi("op", "line");
-    j.aggiungi("x1", x1);
-    j.aggiungi("y1", y1);
-    j.aggiungi("x2", x2);
-    j.aggiungi("y2", y2);
-    ops_.push_back(std::move(j));
+    ops_.push_back(trattoJson("line", x1, y1, x2, y2));
 }
 
 void StampanteWeb::riquadroPieno(double x1, double y1, double x2, double y2, Colore colore) {
-    Json j = Json::oggetto();
-    j.aggiungi("op", "box");
-    j.aggiungi("x1", x1);
-    j.aggiungi("y1", y1);
-    j.aggiungi("x2", x2);
-    j.aggiungi("y2", y2);
+    Json j = trattoJson("box", x1, y1, x2, y2);
     j.aggiungi("color", esadecimale(colore));
     ops_.push_back(std::move(j));
 }

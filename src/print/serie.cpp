@@ -47,19 +47,18 @@ FoglioSerie unProblema(const RichiestaSerie& r, int livello, FonteCasuale& casua
     s.click(f.controlla);
     s.click(f.stampa);
     if (!pagina.disegna) throw std::logic_error("the program printed no worksheet");
-    FoglioSerie foglio{p.f1.numero1,
-                       p.f1.numero2,
-                       p.f1.somma,
-                       livello,
-                       p.modulo.testoProblema,
-                       p.modulo.oggetto,
-                       p.modulo.qualitaPrima,
-                       p.modulo.qualitaSeconda,
-                       {},
-                       p.f1.datiScheda(),
-                       {p.f1.Picture1.riquadri(), p.f1.Picture2.riquadri()},
-                       std::move(pagina.disegna)};
-    return foglio;
+    return {p.f1.numero1,
+            p.f1.numero2,
+            p.f1.somma,
+            livello,
+            p.modulo.testoProblema,
+            p.modulo.oggetto,
+            p.modulo.qualitaPrima,
+            p.modulo.qualitaSeconda,
+            {},
+            p.f1.datiScheda(),
+            {p.f1.Picture1.riquadri(), p.f1.Picture2.riquadri()},
+            std::move(pagina.disegna)};
 }
 
 }  // namespace
@@ -394,6 +393,12 @@ std::vector<std::u16string> nomiTagliati(Stampante& misura, const RichiestaSerie
     for (const std::u16string& nome : r.nomi)
         if (adattaNome(misura, nome, fineRigaNome - inizio, m.nome, 8).tagliato) tagliati.push_back(nome);
     return tagliati;
+}
+
+std::u16string messaggioNomiTagliati(Stampante& misura, const RichiestaSerie& r, const MessaggiSerie& testi) {
+    std::u16string elenco;
+    for (const std::u16string& n : nomiTagliati(misura, r)) elenco += (elenco.empty() ? u"" : u", ") + n;
+    return elenco.empty() ? elenco : sostituisci(testi.nomiTagliati, {elenco});
 }
 
 void disegnaSerie(Stampante& s, const std::vector<FoglioSerie>& fogli, const MessaggiSerie& testi,

@@ -65,6 +65,8 @@ std::u16string indirizzoSerie(const RichiestaSerie& richiesta, std::int64_t seme
 // The names of the class list that are too long for their line on a sheet and are printed
 // cut, as a printer measures them.
 std::vector<std::u16string> nomiTagliati(Stampante& misura, const RichiestaSerie& richiesta);
+// What the teacher is told of them, in the words given; empty when no name is cut.
+std::u16string messaggioNomiTagliati(Stampante& misura, const RichiestaSerie& richiesta, const MessaggiSerie& testi);
 
 // A day as the sheets' language writes it on the answer page: 14/12/2026, and in English
 // the ISO form, 2026-12-14.

@@ -76,25 +76,25 @@ Json controlloJson(const Controllo& c, const Programma& p, bool riquadri) {
     return j;
 }
 
+Json trattoJson(const char* op, double x1, double y1, double x2, double y2) {
+    Json j = Json::oggetto();
+    j.aggiungi("op", op);
+    j.aggiungi("x1", x1);
+    j.aggiungi("y1", y1);
+    j.aggiungi("x2", x2);
+    j.aggiungi("y2", y2);
+    return j;
+}
+
 Json paginaJson(const StampanteRegistrata::Pagina& pagina) {
     // Centimetres to a billionth: 4.778, not the 4.7780000000000005 that the sums leave.
     auto cm = [](double v) { return std::round(v * 1e9) / 1e9; };
     Json::Array ops;
     for (const auto& o : pagina) {
         Json j = Json::oggetto();
-        if (o.riquadro) {
-            j.aggiungi("op", "box");
-            j.aggiungi("x1", cm(o.x));
-            j.aggiungi("y1", cm(o.y));
-            j.aggiungi("x2", cm(o.x2));
-            j.aggiungi("y2", cm(o.y2));
-            j.aggiungi("color", esadecimale(o.colore));
-        } else if (o.linea) {
-            j.aggiungi("op", "line");
-            j.aggiungi("x1", cm(o.x));
-            j.aggiungi("y1", cm(o.y));
-            j.aggiungi("x2", cm(o.x2));
-            j.aggiungi("y2", cm(o.y2));
+        if (o.riquadro || o.linea) {
+            j = trattoJson(o.riquadro ? "box" : "line", cm(o.x), cm(o.y), cm(o.x2), cm(o.y2));
+            if (o.riquadro) j.aggiungi("color", esadecimale(o.colore));
         } else {
             j.aggiungi("op", "text");
             j.aggiungi("x", cm(o.x));

@@ -34,5 +34,8 @@ std::string esadecimale(Colore c);  // "#rrggbb"
 
 // One printed page: {"ops": [...]} with its texts and lines in order.
 Json paginaJson(const StampanteRegistrata::Pagina& pagina);
+// A page's line ("line") or filled box ("box", with its colour), from (x1, y1) to (x2, y2),
+// as the page and the driver both write it.
+Json trattoJson(const char* op, double x1, double y1, double x2, double y2);
 
 }  // namespace tarsola

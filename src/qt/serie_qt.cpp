@@ -67,11 +67,7 @@ ElencoLetto leggiFileNomi(const QString& file, const MessaggiSerie& testi) {
 QString nomiTagliatiDetti(const RichiestaSerie& richiesta, const MessaggiSerie& testi) {
     if (richiesta.nomi.empty()) return {};
     PaginaPdf misura(paginaA4());
-    const std::vector<std::u16string> tagliati = nomiTagliati(misura, richiesta);
-    if (tagliati.empty()) return {};
-    std::u16string elenco;
-    for (const std::u16string& n : tagliati) elenco += (elenco.empty() ? u"" : u", ") + n;
-    return qtesto(sostituisci(testi.nomiTagliati, {elenco}));
+    return qtesto(messaggioNomiTagliati(misura, richiesta, testi));
 }
 
 Riferito stampaSerie(const Disegno& disegno, const std::string& titolo, const TestiLingua& messaggi) {

@@ -31,6 +31,17 @@ class TestSerie : public QObject {
         if (!w) qFatal("no %s in the dialog", nome);
         return w;
     }
+    // Everything the dialog tells the teacher, in order, with its tone.
+    struct Detti {
+        QStringList testi;
+        QList<DialogoSerie::Tono> toni;
+        explicit Detti(DialogoSerie& d) {
+            d.riferisci = [this](const QString& t, DialogoSerie::Tono tono) {
+                testi << t;
+                toni << tono;
+            };
+        }
+    };
     static QStringList etichette(QWidget& d) {
         QStringList out;
         for (QLabel* l : d.findChildren<QLabel*>()) out << l->text();
@@ -201,12 +212,7 @@ private Q_SLOTS:
         const QString file = cartella.filePath(QStringLiteral("classe.pdf"));
         DialogoSerie d(IdLingua::Inglese);
         d.scegliFile = [&] { return file; };
-        QStringList detti;
-        QList<DialogoSerie::Tono> toni;
-        d.riferisci = [&](const QString& t, DialogoSerie::Tono tono) {
-            detti << t;
-            toni << tono;
-        };
+        Detti detti(d);
         d.show();
         figlio<QSpinBox>(d, "quante")->setValue(1);
         auto* seme = figlio<QLineEdit>(d, "seme");
@@ -215,14 +221,14 @@ private Q_SLOTS:
             QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
             QVERIFY2(!QFile::exists(file), sbagliato);
             QVERIFY(d.isVisible());
-            QCOMPARE(toni.last(), DialogoSerie::Tono::Errore);
-            QVERIFY2(detti.last().startsWith(QStringLiteral("The seed must be a whole number")),
-                     qPrintable(detti.last()));
+            QCOMPARE(detti.toni.last(), DialogoSerie::Tono::Errore);
+            QVERIFY2(detti.testi.last().startsWith(QStringLiteral("The seed must be a whole number")),
+                     qPrintable(detti.testi.last()));
         }
         seme->setText(QStringLiteral("-9223372036854775808"));
         QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
         QVERIFY(QFile::exists(file));
-        QCOMPARE(toni.last(), DialogoSerie::Tono::Bene);
+        QCOMPARE(detti.toni.last(), DialogoSerie::Tono::Bene);
     }
 
     // The toolkit's own words (the file dialog's, the buttons of a message box) follow the
@@ -266,17 +272,12 @@ private Q_SLOTS:
         d.scegliElenco = [&] { return scelto; };
         const QString file = cartella.filePath(QStringLiteral("classe.pdf"));
         d.scegliFile = [&] { return file; };
-        QStringList detti;
-        QList<DialogoSerie::Tono> toni;
-        d.riferisci = [&](const QString& t, DialogoSerie::Tono tono) {
-            detti << t;
-            toni << tono;
-        };
+        Detti detti(d);
         d.show();
         auto* quante = figlio<QSpinBox>(d, "quante");
         QTest::mouseClick(figlio<QPushButton>(d, "scegliElenco"), Qt::LeftButton);
-        QCOMPARE(toni.value(0), DialogoSerie::Tono::Errore);
-        QCOMPARE(detti.value(0), QStringLiteral("The class list %1 is empty.").arg(cattivo));
+        QCOMPARE(detti.toni.value(0), DialogoSerie::Tono::Errore);
+        QCOMPARE(detti.testi.value(0), QStringLiteral("The class list %1 is empty.").arg(cattivo));
         QVERIFY(quante->isEnabled());
         scelto = elenco;
         QTest::mouseClick(figlio<QPushButton>(d, "scegliElenco"), Qt::LeftButton);
@@ -289,7 +290,7 @@ private Q_SLOTS:
         figlio<QCheckBox>(d, "grande")->setChecked(true);
         figlio<QCheckBox>(d, "grigio")->setChecked(true);
         QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
-        QCOMPARE(toni.last(), DialogoSerie::Tono::Bene);
+        QCOMPARE(detti.toni.last(), DialogoSerie::Tono::Bene);
         QCOMPARE(pagine(file), 4);
         QProcess testo;
         testo.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
