@@ -230,6 +230,14 @@ TEST(disegnaSerie, ANameListPutsEachChildsNameOnItsSheetAndBesideItsAnswer) {
     EXPECT_LE(destra(*lungo), 12 + 1e-9) << "within its line";
     StampanteRegistrata misura;
     EXPECT_EQ(nomiTagliati(misura, r), std::vector<std::u16string>{r.nomi[2]});
+    const MessaggiSerie& t = lingua(IdLingua::Inglese).testi.serie;
+    r.lingua = IdLingua::Inglese;
+    EXPECT_EQ(messaggioNomiTagliati(misura, r, t),
+              u"These names are too long for their line and are printed cut: " + r.nomi[2]);
+    // A line as long as a list may hold is told by its first hundred characters.
+    r.nomi.push_back(std::u16string(elencoMassimoByte, u'x'));
+    EXPECT_EQ(messaggioNomiTagliati(misura, r, t), u"These names are too long for their line and are printed cut: " +
+                                                       r.nomi[2] + u", " + std::u16string(100, u'x') + u"…");
     for (const auto& n : {u"Giulia Rossi", u"Marco"}) EXPECT_TRUE(testoCon(pagine[3], n)) << utf8(n);
 }
 
