@@ -839,7 +839,7 @@ def carta_della_stampante(programma):
             # The user's paper says otherwise: the printer's own default comes first.
             env = cups.programma(casa)
             env["LC_PAPER"] = "en_US.UTF-8" if carta == "A4" else "it_IT.UTF-8"
-            r = esegui(programma, ["3", "--language", "it"], env=env)
+            r = esegui(programma, ["3", "--language", "it"], env=env, desktop=env["LC_PAPER"])
             if r.returncode != 0 or r.stdout:
                 raise Errore("%s: status %d, said %r %r" % (carta, r.returncode, r.stdout, r.stderr))
             cups.stampato()
@@ -868,7 +868,7 @@ def carta_della_stampante(programma):
             subprocess.run([lpadmin, "-d", "eve"], env=cups.env, check=True, capture_output=True)
             env = cups.programma(casa)
             env["LC_PAPER"] = "en_US.UTF-8" if carta == "A4" else "it_IT.UTF-8"
-            r = esegui(programma, ["2", "--language", "en"], env=env)
+            r = esegui(programma, ["2", "--language", "en"], env=env, desktop=env["LC_PAPER"])
             if r.returncode != 0 or r.stdout:
                 raise Errore("driverless, %s: status %d, said %r %r" % (carta, r.returncode, r.stdout, r.stderr))
             stampa_reale.attendi(lambda: not cups.in_coda() and cups.finiti(), "the driverless job", 60)
