@@ -28,6 +28,12 @@ struct MessaggiStampa {
     Voce interrotta;  // taken, then aborted or cancelled by the print system
     Voce ferma;       // taken, and left in the queue of a printer that stopped
     Voce inPausa;
+    // %1 the queue, %2 what the print system says of it: the page waits for a printer that
+    // does not answer, is held in its queue, or was stopped by the print system (followed by
+    // the PDF file's path).
+    Voce inAttesa;
+    Voce trattenuta;
+    Voce bloccata;
     Voce nonSalvata;  // followed by one of the reasons below
     Voce discoPieno;
     Voce troppoGrande;
@@ -37,6 +43,8 @@ struct MessaggiStampa {
     Voce erroreDisco;
     Voce nomeTroppoLungo;
     Voce nonUnFile;
+    Voce cartellaMancante;
+    Voce fileProtetto;
     Voce fallita;
     // Why a page was being saved, said before nonSalvata when the saving failed too.
     Voce senzaStampanteBreve;
@@ -44,6 +52,7 @@ struct MessaggiStampa {
     Voce rifiutataBreve;
     Voce interrottaBreve;
     Voce fermaBreve;
+    Voce bloccataBreve;
     Voce lavoro;  // what a worksheet's job is called in the printer's queue
 };
 
@@ -57,6 +66,9 @@ struct MessaggiStampaSerie {
     Voce interrotta;
     Voce ferma;
     Voce inPausa;
+    Voce inAttesa;
+    Voce trattenuta;
+    Voce bloccata;
     Voce inviate;  // the set went to the printer
     Voce nonSalvata;
     Voce fallita;
@@ -79,13 +91,15 @@ struct MessaggiSerie {
     Voce data;
     // The answer page's top: the language's own name, the number of sheets, the seed.
     Voce nomeLingua;
-    Voce schede;  // the plural noun, after a number
+    Voce schede;     // the plural noun, after a number
+    Voce unaScheda;  // the singular, after 1
     Voce seme;
     // The dialog's other rows and its sign of work.
-    Voce finoA;   // between the lowest and the highest level of a mixed set
-    Voce foglio;  // one sheet of the set again
-    Voce tutte;   // every sheet
-    Voce carta;   // the paper of a saved PDF
+    Voce finoA;     // between the lowest and the highest level of a mixed set
+    Voce foglio;    // one sheet of the set again
+    Voce tutte;     // every sheet
+    Voce carta;     // the paper the class set page prints on
+    Voce cartaPdf;  // the dialog's: the paper of a saved PDF (a printer takes its own)
     Voce inCorso;
     Voce semeSbagliato;         // the dialog's seed is not a whole number it can take
     Voce file;                  // the name a saved set's PDF starts with
@@ -110,6 +124,26 @@ struct MessaggiSerie {
     Voce elencoTroppoGrande;
     Voce elencoIlleggibile;
     Voce nomiTagliati;
+    // The names on the list more than once (%1 each with its sheets), and a PDF that would be
+    // saved over the class list (%1 its file).
+    Voce nomiDoppi;
+    Voce salvaSuElenco;
+    // The class set page's address gives what a set cannot take: %1 the value (or the name
+    // it gives a value to), %2 and %3 what it could be. And its form's own.
+    Voce indirizzoLingua;
+    Voce indirizzoLivello;
+    Voce indirizzoQuante;
+    Voce indirizzoSeme;
+    Voce indirizzoFoglio;
+    Voce indirizzoCarta;
+    Voce indirizzoSiNo;
+    Voce indirizzoSconosciuto;
+    Voce indirizzoDoppio;
+    Voce quanteSbagliate;
+    Voce foglioSbagliato;
+    Voce elencoDaSistemare;
+    Voce togliElenco;
+    Voce correggiPrima;
 };
 
 // The browser page's own names for what the desktop's toolkit names itself: the menu bar,
@@ -122,6 +156,27 @@ struct ParolePagina {
     Voce ruota;
     Voce guasto;   // the program's files arrived damaged or not at all
     Voce riprova;  // the command that tries again
+};
+
+// What --help says of the program and of each of its options.
+struct AiutoRiga {
+    Voce descrizione;
+    Voce dimensioneOriginale;  // --original-size
+    Voce leggiAdAltaVoce;      // --read-aloud
+    Voce schede;               // --worksheets
+    Voce lingua;               // --language
+    Voce livello;              // --level
+    Voce uscita;               // --output
+    Voce carta;                // --paper
+    Voce seme;                 // --seed
+    Voce foglio;               // --sheet
+    Voce nomi;                 // --names
+    Voce grande;               // --large
+    Voce grigio;               // --grey
+    Voce dialogo;              // --worksheets-dialog
+    // The toolkit's own --help and --help-all, where its translations lack them.
+    Voce aiutoOpzioni;
+    Voce aiutoQt;
 };
 
 // The command line's messages, in the desktop's language: %1, %2, %3 stand for what the
@@ -143,16 +198,18 @@ struct MessaggiRiga {
     Voce seme;
     Voce foglioSenzaSeme;
     Voce foglio;
-    Voce scrivere;
+    Voce scrivere;      // %1 the file, %2 why not
+    Voce uscitaElenco;  // --output names the class list
     Voce carta;
     Voce cartaSenzaUscita;
     Voce nomiEQuante;      // --worksheets %1 against a class list of %2 names
     Voce foglioSenzaNome;  // no child named %1 in the class list
-    Voce foglioDoppio;     // %1 is on the list more than once, on sheets %2
+    Voce foglioDoppio;     // %1 is the name of more than one child: their sheets and names, %2
     Voce piattaforma;      // the display system asked for, and those there are
     Voce display;
     Voce nessunDisplay;
     Voce comeAvviare;
+    AiutoRiga aiuto;
 };
 
 struct TestiLingua {
@@ -196,6 +253,9 @@ inline MessaggiStampa esitiSerie(const TestiLingua& t) {
     m.interrotta = p.interrotta;
     m.ferma = p.ferma;
     m.inPausa = p.inPausa;
+    m.inAttesa = p.inAttesa;
+    m.trattenuta = p.trattenuta;
+    m.bloccata = p.bloccata;
     m.nonSalvata = p.nonSalvata;
     m.fallita = p.fallita;
     return m;

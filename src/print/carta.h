@@ -3,7 +3,9 @@
 // either direction (US Letter is shorter), the whole page is drawn smaller by one factor.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace tarsola {
 
@@ -17,6 +19,15 @@ inline constexpr double margineCarta = 5;
 inline constexpr Carta cartaA4{"a4", 210, 297};
 inline constexpr Carta cartaLetter{"letter", 215.9, 279.4};
 inline constexpr std::array<Carta, 2> carte{cartaA4, cartaLetter};
+
+// The regions whose paper is US Letter, by their ISO 3166 codes: every one that the C
+// library's locales or CLDR's paper data give it (Bolivia only the first, Belize only the
+// second). A4 everywhere else.
+inline constexpr std::array<std::string_view, 15> regioniLetter{"BO", "BZ", "CA", "CL", "CO", "CR", "GT", "MX",
+                                                                "NI", "PA", "PH", "PR", "SV", "US", "VE"};
+inline constexpr bool regioneLetter(std::string_view regione) {
+    return std::find(regioniLetter.begin(), regioniLetter.end(), regione) != regioniLetter.end();
+}
 
 // The printable area's width and height of a paper.
 inline constexpr double larghezzaStampabile(const Carta& c) { return c.larghezza - 2 * margineCarta; }

@@ -3,9 +3,12 @@
 #include "lingue.h"
 #include "serie.h"
 #include "stampante.h"
+#include "tabelle_unicode.h"
 #include "testo.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace tarsola {
 
@@ -36,23 +39,50 @@ std::optional<char32_t> prossimoCodice(std::string_view b, std::size_t& i) {
 
 bool spazio(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00a0'; }
 
-// What a name is compared by: small letters, the marks on Latin letters left out, one space
-// between words.
+template <std::size_t N>
+bool in(char32_t c, const std::array<IntervalloUnicode, N>& tabella) {
+    const auto i = std::upper_bound(tabella.begin(), tabella.end(), c,
+                                    [](char32_t x, const IntervalloUnicode& r) { return x < r.da; });
+    return i != tabella.begin() && c <= std::prev(i)->a;
+}
+
+// White space, the no-break spaces among it.
+bool spazioUnicode(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+// What stands around a name without being part of it: white space, and what shows nothing at
+// all (zero-width spaces and joiners, the byte-order mark, soft hyphens, bidi controls).
+bool margine(char32_t c) { return spazioUnicode(c) || in(c, ignorabili); }
+
+bool apostrofo(char32_t c) {
+    return c == U'\'' || c == 0x2019 || c == 0x2018 || c == 0x02BC || c == 0x02BB || c == U'`' || c == 0xB4 ||
+           c == 0x2032 || c == 0x02B9 || c == 0xFF07 || c == 0x055A || c == 0xA78C;
+}
+
+bool trattino(char32_t c) {
+    return c == U'-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212 || c == 0xFE63 || c == 0xFF0D;
+}
+
+// What a name is compared by, as a teacher types it: small letters, accents and other
+// marks on the letters left out, the letters a keyboard lacks as their base letters, every
+// apostrophe and dash the same, one space between words, and what shows nothing left out.
 std::u16string chiave(std::u16string_view nome) {
-    // The base letter of each of U+00C0 to U+017F.
-    static constexpr std::u16string_view base =
-        u"aaaaaaaceeeeiiiidnooooo*ouuuuytsaaaaaaaceeeeiiiidnooooo/"
-        u"ouuuuytyaaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiii"
-        u"iiiijjkkkllllllllllnnnnnnnnnoooooooorrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
     std::u16string k;
     for (const char32_t c : codici(nome)) {
-        if (c >= 0x300 && c <= 0x36F) continue;  // a combining mark
-        if (c == U' ' || c == U'\t' || c == U'\u00a0') {
+        if (in(c, ignorabili) || in(c, diacritici)) continue;
+        if (spazioUnicode(c)) {
             if (!k.empty() && k.back() != u' ') k += u' ';
             continue;
         }
-        if (c >= U'A' && c <= U'Z') k += static_cast<char16_t>(c + 32);
-        else if (c >= 0xC0 && c <= 0x17F) k += base[c - 0xC0];
+        if (apostrofo(c)) k += u'\'';
+        else if (trattino(c)) k += u'-';
+        else if (c >= U'A' && c <= U'Z') k += static_cast<char16_t>(c + 32);
+        else if (const auto p = std::lower_bound(pieghe.begin(), pieghe.end(), c,
+                                                 [](const PiegaUnicode& v, char32_t x) { return v.codice < x; });
+                 p != pieghe.end() && p->codice == c)
+            k.append(p->in, p->quanti);
         else aggiungiCodice(k, c);
     }
     while (!k.empty() && k.back() == u' ') k.pop_back();
@@ -73,14 +103,28 @@ ElencoNomi leggiElencoNomi(std::string_view byte) {
     }
     std::size_t i = byte.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     int riga = 1;
-    std::u16string nome;
+    const auto rifiutaRiga = [&](int quale) {
+        e.errore = ElencoNomi::Errore::NonUnNome;
+        e.riga = quale;
+        e.nomi.clear();
+        return e;
+    };
+    std::u32string nome;
+    // A line is its name without what stands around it; one with nothing else is blank, and
+    // one with nothing that shows (format characters, marks with no letter) holds no name.
     const auto chiudiRiga = [&] {
-        const std::size_t da = std::find_if_not(nome.begin(), nome.end(), spazio) - nome.begin();
-        const std::size_t a = nome.size() - static_cast<std::size_t>(
-                                                std::find_if_not(nome.rbegin(), nome.rend(), spazio) - nome.rbegin());
-        if (da < a) e.nomi.push_back(nome.substr(da, a - da));
+        const auto da = std::find_if_not(nome.begin(), nome.end(), margine);
+        const auto a = std::find_if_not(nome.rbegin(), std::make_reverse_iterator(da), margine).base();
+        const bool vuota = da == a;
+        const bool segno = std::any_of(da, a, [](char32_t c) { return !in(c, senzaSegno); });
+        if (!vuota && segno) {
+            std::u16string n;
+            for (auto k = da; k != a; ++k) aggiungiCodice(n, *k);
+            e.nomi.push_back(std::move(n));
+        }
         nome.clear();
         ++riga;
+        return vuota || segno;
     };
     while (i < byte.size()) {
         const std::optional<char32_t> c = prossimoCodice(byte, i);
@@ -91,23 +135,19 @@ ElencoNomi leggiElencoNomi(std::string_view byte) {
             return e;
         }
         if (*c == U'\n') {
-            chiudiRiga();
+            if (!chiudiRiga()) return rifiutaRiga(riga - 1);
             continue;
         }
         if (*c == U'\r' && i < byte.size() && byte[i] == '\n') continue;  // a CR LF line end
         if (*c == U'\t') {
-            nome += u' ';
+            nome += U' ';
             continue;
         }
-        if (*c < 0x20 || *c == 0x7F || (*c >= 0x80 && *c < 0xA0) || *c == 0x2028 || *c == 0x2029) {
-            e.errore = ElencoNomi::Errore::NonUnNome;
-            e.riga = riga;
-            e.nomi.clear();
-            return e;
-        }
-        aggiungiCodice(nome, *c);
+        if (*c < 0x20 || *c == 0x7F || (*c >= 0x80 && *c < 0xA0) || *c == 0x2028 || *c == 0x2029)
+            return rifiutaRiga(riga);
+        nome += *c;
     }
-    chiudiRiga();
+    if (!chiudiRiga()) return rifiutaRiga(riga - 1);
     if (e.nomi.empty()) e.errore = ElencoNomi::Errore::SoloVuote;
     else if (static_cast<int>(e.nomi.size()) > serieMassima) {
         e.errore = ElencoNomi::Errore::Troppi;
@@ -185,6 +225,46 @@ std::vector<int> fogliDelNome(const std::vector<std::u16string>& nomi, std::u16s
     for (std::size_t i = 0; i < nomi.size(); ++i)
         if (chiave(nomi[i]) == k) fogli.push_back(static_cast<int>(i) + 1);
     return fogli;
+}
+
+std::vector<std::vector<int>> nomiDoppi(const std::vector<std::u16string>& nomi) {
+    std::map<std::u16string, std::vector<int>> perChiave;
+    std::vector<std::u16string> ordine;
+    for (std::size_t i = 0; i < nomi.size(); ++i) {
+        std::vector<int>& fogli = perChiave[chiave(nomi[i])];
+        if (fogli.size() == 1) ordine.push_back(chiave(nomi[i]));
+        fogli.push_back(static_cast<int>(i) + 1);
+    }
+    std::vector<std::vector<int>> doppi;
+    for (const std::u16string& k : ordine) doppi.push_back(perChiave[k]);
+    return doppi;
+}
+
+std::u16string nomeDetto(const std::u16string& nome) {
+    constexpr std::size_t mostrati = 100;
+    const std::u32string c = codici(nome);
+    if (c.size() <= mostrati) return nome;
+    std::u16string detto;
+    for (std::size_t k = 0; k < mostrati; ++k) aggiungiCodice(detto, c[k]);
+    return detto + u'…';
+}
+
+std::u16string fogliConNomi(const std::vector<std::u16string>& nomi, const std::vector<int>& fogli) {
+    std::u16string testo;
+    for (const int f : fogli) {
+        if (!testo.empty()) testo += u", ";
+        testo += utf16(std::to_string(f));
+        if (f >= 1 && static_cast<std::size_t>(f) <= nomi.size())
+            testo += u" " + nomeDetto(nomi[static_cast<std::size_t>(f) - 1]);
+    }
+    return testo;
+}
+
+std::u16string messaggioNomiDoppi(const std::vector<std::u16string>& nomi, const MessaggiSerie& testi) {
+    std::u16string elenco;
+    for (const std::vector<int>& fogli : nomiDoppi(nomi))
+        elenco += (elenco.empty() ? u"" : u"; ") + fogliConNomi(nomi, fogli);
+    return elenco.empty() ? elenco : sostituisci(testi.nomiDoppi, {elenco});
 }
 
 }  // namespace tarsola

@@ -396,17 +396,8 @@ std::vector<std::u16string> nomiTagliati(Stampante& misura, const RichiestaSerie
 }
 
 std::u16string messaggioNomiTagliati(Stampante& misura, const RichiestaSerie& r, const MessaggiSerie& testi) {
-    // A line of a list can be far longer than any name: the message shows the first
-    // characters of it, so that it fits its box.
-    constexpr std::size_t mostrati = 100;
     std::u16string elenco;
-    for (const std::u16string& n : nomiTagliati(misura, r)) {
-        const std::u32string c = codici(n);
-        std::u16string detto;
-        for (std::size_t k = 0; k < std::min(c.size(), mostrati); ++k) aggiungiCodice(detto, c[k]);
-        if (c.size() > mostrati) detto += u'…';
-        elenco += (elenco.empty() ? u"" : u", ") + detto;
-    }
+    for (const std::u16string& n : nomiTagliati(misura, r)) elenco += (elenco.empty() ? u"" : u", ") + nomeDetto(n);
     return elenco.empty() ? elenco : sostituisci(testi.nomiTagliati, {elenco});
 }
 

@@ -41,6 +41,8 @@ struct RichiestaSerie {
 };
 
 inline constexpr int serieMassima = 200;
+// The number of sheets the dialog and the class set page offer before the teacher chooses.
+inline constexpr int serieSolita = 25;
 // The levels a set draws from: livelloMinimo to livelloMassimo, the even ones.
 inline constexpr int livelloMinimo = 6;
 inline constexpr int livelloMassimo = 16;

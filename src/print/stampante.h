@@ -16,14 +16,17 @@ struct EsitoStampa {
         Stampata,      // the printer took it: nothing to say
         InCorso,       // on its way: its end is told later
         InPausa,       // the printer took it but is paused: it waits in its queue
+        InAttesa,      // the print system took it, and it waits for a printer that does not answer
+        Trattenuta,    // the print system took it, and holds it in its queue
         SalvataInPdf,  // saved as a PDF instead, for the reason in perche
         NonSalvata,    // not printed, and the PDF could not be written, for the reason in motivo
         Fallita,       // it went nowhere
     };
-    // Why a page was not printed: no printer, no answer in time, the job refused, the job
-    // taken and then aborted or cancelled by the print system, the job left in the queue
-    // of a printer that stopped.
-    enum class Perche { NessunaStampante, NonRisponde, Rifiutata, Interrotta, Ferma };
+    // Why a page was not printed: no printer, no answer in time (or the print system gone
+    // while it printed), the job refused, the job taken and then aborted or cancelled by the
+    // print system, the job left in the queue of a printer that stopped, the job stopped by
+    // the print system while its printer goes on (a filter that failed).
+    enum class Perche { NessunaStampante, NonRisponde, Rifiutata, Interrotta, Ferma, Bloccata };
     enum class Motivo {
         DiscoPieno,
         TroppoGrande,
@@ -31,13 +34,18 @@ struct EsitoStampa {
         SoloLettura,
         NessunaCasa,
         ErroreDisco,
-        NomeTroppoLungo,  // the file's name is longer than its file system takes
-        NonUnFile,        // what is named is neither a file nor a pipe or a device to write into
+        NomeTroppoLungo,   // the file's name is longer than its file system takes
+        NonUnFile,         // what is named is neither a file nor a pipe or a device to write into
+        CartellaMancante,  // the folder it is to go in is not there
+        FileProtetto,      // the file is there, and may not be written
     };
     Tipo tipo = Tipo::Stampata;
     Perche perche = Perche::NessunaStampante;
     Motivo motivo = Motivo::ErroreDisco;
     std::u16string file;  // the PDF written instead
+    // The queue the page went to and what the print system says of it, where that is told.
+    std::u16string coda;
+    std::u16string messaggio;
     bool invece = false;  // NonSalvata: the PDF was to stand in for the printer, for the reason in perche
 
     static EsitoStampa di(Tipo t) {

@@ -10,6 +10,7 @@
 #include "stile_in_scala.h"
 
 #include <QApplication>
+#include <QHashSeed>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -106,6 +107,11 @@ void preparaToolkit() {
 }
 
 int eseguiFinestra(int argc, char** argv) {
+    // The toolkit's hash tables take a random seed at each start, and the PDF writer lists a
+    // page's faces in the order of one: a set drawn again from its seed would come out with
+    // its fonts in another order whenever a name needs a fallback face. One seed for every
+    // run keeps a set's PDF the same but for its date.
+    QHashSeed::setDeterministicGlobalSeed();
     RigaDiComando riga;
     if (const auto esito = primaDellaFinestra(argc, argv, riga)) return *esito;
     // The menu bar belongs to the window: no global menu service is looked for.

@@ -15,12 +15,23 @@ namespace tarsola {
 
 enum class RispostaCups {
     NessunaStampante,  // no default printer, or no print system answering
-    Accettata,         // printing, printed, or waiting its turn in a working queue
+    Accettata,         // printed, or still printing or waiting its turn in a working queue
     InPausa,           // accepted, and waiting in the queue of a paused printer
+    NonRisponde,       // accepted, then the print system stopped answering, or lost the job
+    InAttesa,          // accepted, and still waiting for a printer that does not answer
+    Trattenuta,        // accepted, and held in its queue
     Rifiutata,         // the print system did not take the job
     Annullata,         // given up by the window
     Interrotta,        // taken, then aborted or cancelled by the print system
+    Bloccata,          // taken, then stopped by the print system (a filter failed) while the printer goes on
     Ferma,             // taken, and left in the queue of a printer that stopped (not paused)
+};
+
+// What became of a job, with the queue it went to and what the print system said of it.
+struct EsitoCups {
+    RispostaCups risposta = RispostaCups::NessunaStampante;
+    std::string coda;       // the queue's name
+    std::string messaggio;  // the queue's or the job's own message, as the print system gives it
 };
 
 // Shared by the window and the thread that prints: read between the steps and whenever the
@@ -30,8 +41,10 @@ struct ControlloLavoro {
     std::atomic<bool> basta{false};      // stop following a job sent; it stays in its queue
     std::atomic<bool> inviato{false};    // set by the thread: the job is in the queue
     // While a job sent is followed: when following it ends (steady clock, ns), so that a
-    // print system that stops answering then is not waited for past it.
+    // print system that stops answering then is not waited for past it; and when the
+    // question asked of it now is given up on.
     std::atomic<long long> seguitoFino{0};
+    std::atomic<long long> rispostaFino{0};
 };
 
 struct LavoroCups {
@@ -41,13 +54,18 @@ struct LavoroCups {
 };
 
 // How long a job sent is followed at most: past it, a job still printing or waiting its
-// turn in a working queue is taken as printed.
+// turn in a working queue is taken as printed, and one whose printer does not answer is said.
 constexpr int seguitoMassimoMs = 20000;
+// How long the print system may go without answering, before a job is sent and while it is
+// followed.
+constexpr int silenzioMassimoMs = 5000;
 
-RispostaCups stampaSullaPredefinita(const LavoroCups& lavoro, ControlloLavoro& controllo);
+EsitoCups stampaSullaPredefinita(const LavoroCups& lavoro, ControlloLavoro& controllo);
 
-// How many calls into the print system's library were made on the application's own thread
-// since start-up. The window never makes one; a class set printed without a window does.
-int chiamateCupsSulThreadDellaFinestra();
+// Whether the printer's own words say it cannot be reached: its state's reasons
+// ("offline-report", "connecting-to-device", "timed-out"...) or its message, one of the print
+// system's messages of a device that does not answer, in English or in the language given
+// (the one the print system speaks to this program, from its own translations).
+bool stampanteNonRisponde(const std::string& motivi, const std::string& messaggio, const std::string& lingua);
 
 }  // namespace tarsola

@@ -66,7 +66,7 @@ DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(lingua(l).testi), testi_(mess
     quante_ = new QSpinBox(this);
     quante_->setObjectName(QStringLiteral("quante"));
     quante_->setRange(1, serieMassima);
-    quante_->setValue(25);
+    quante_->setValue(serieSolita);
     carta_ = new QComboBox(this);
     carta_->setObjectName(QStringLiteral("carta"));
     carta_->addItem(QStringLiteral("A4"));
@@ -110,7 +110,7 @@ DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(lingua(l).testi), testi_(mess
     modulo->addRow(qtesto(testi_.quante), quante_);
     modulo->addRow(grande_);
     modulo->addRow(grigio_);
-    modulo->addRow(qtesto(testi_.carta), carta_);
+    modulo->addRow(qtesto(testi_.cartaPdf), carta_);
     modulo->addRow(qtesto(testi_.seme), seme_);
     modulo->addRow(qtesto(testi_.foglio), rigaFoglio);
     lavoro_ = new QLabel(qtesto(std::u16string(testi_.inCorso)), this);
@@ -130,14 +130,24 @@ DialogoSerie::DialogoSerie(IdLingua l) : messaggi_(lingua(l).testi), testi_(mess
     connect(stampa_, &QPushButton::clicked, this, [this] { fai(QString()); });
     connect(salva_, &QPushButton::clicked, this, [this] {
         if (occupato_) return;
-        const QString file = scegliFile ? scegliFile() : QString();
-        if (!file.isEmpty()) fai(file);
+        QString file = scegliFile ? scegliFile() : QString();
+        if (file.isEmpty()) return;
+        // A PDF is named as one, whatever was typed.
+        if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
+        // The set would replace the list it is made from.
+        if (!fileElenco_.isEmpty() && stessoFile(file, fileElenco_)) {
+            riferisci(qtesto(sostituisci(testi_.salvaSuElenco, {file.toStdU16String()})), TonoSerie::Errore);
+            return;
+        }
+        fai(file);
     });
     scegliFile = [this] {
-        return QFileDialog::getSaveFileName(
-            this, qtesto(testi_.salva),
-            QDir(cartellaCasa()).filePath(qtesto(std::u16string(testi_.file)) + QStringLiteral(".pdf")),
-            QStringLiteral("PDF (*.pdf)"));
+        QFileDialog d(this, qtesto(testi_.salva),
+                      QDir(cartellaCasa()).filePath(qtesto(std::u16string(testi_.file)) + QStringLiteral(".pdf")),
+                      QStringLiteral("PDF (*.pdf)"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix(QStringLiteral("pdf"));
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
     };
     scegliElenco = [this] {
         return QFileDialog::getOpenFileName(this, qtesto(testi_.elenco), cartellaCasa(),
@@ -163,6 +173,7 @@ void DialogoSerie::prendiElenco() {
     }
     nomi_ = letto.nomi;
     fileNomi_ = QFileInfo(file).fileName();
+    fileElenco_ = file;
     elenco_->setText(QStringLiteral("%1: %2").arg(
         fileNomi_, qtesto(sostituisci(testi_.nomiNellElenco, {utf16(std::to_string(nomi_.size()))}))));
     quante_->setValue(static_cast<int>(nomi_.size()));
@@ -209,9 +220,9 @@ void DialogoSerie::fai(const QString& file) {
     fare.richiesta.grande = grande_->isChecked();
     fare.richiesta.grigio = grigio_->isChecked();
     fare.seme = seme;
-    // Names too long for their line are printed cut: the teacher is told which first.
-    if (const QString tagliati = nomiTagliatiDetti(fare.richiesta, testi_); !tagliati.isEmpty())
-        riferisci(tagliati, TonoSerie::Avviso);
+    // Names printed cut, or on the list twice: the teacher is told which first.
+    for (const QString& avviso : {nomiTagliatiDetti(fare.richiesta, testi_), nomiDoppiDetti(fare.richiesta, testi_)})
+        if (!avviso.isEmpty()) riferisci(avviso, TonoSerie::Avviso);
     if (foglio_->value() > 0) fare.solo = foglio_->value();
     const Disegno disegno = fare.disegno();
     Riferito r = file.isEmpty()

@@ -57,6 +57,7 @@ private:
     QCheckBox* grigio_;
     std::vector<std::u16string> nomi_;
     QString fileNomi_;
+    QString fileElenco_;  // the class list's file, as it was chosen
     QLabel* lavoro_;
     QPushButton* stampa_;
     QPushButton* salva_;

@@ -1,10 +1,14 @@
 #include "lingua_desktop.h"
 
+#include "conversioni_qt.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QVariant>
+
+#include <string_view>
 
 namespace tarsola {
 
@@ -13,6 +17,28 @@ std::optional<IdLingua> linguaDiCodice(const QString& codice) { return linguaDiC
 IdLingua linguaDelDesktop() { return linguaDiCodice(QLocale().name().left(2)).value_or(IdLingua::Inglese); }
 
 const MessaggiRiga& messaggiRiga() { return lingua(linguaDelDesktop()).testi.riga; }
+
+namespace {
+
+// The lines the toolkit's parser writes for --help and --help-all, which its translations
+// do not all have: the program's own words for them, asked for before the toolkit's.
+class TraduttoreAiuto : public QTranslator {
+public:
+    explicit TraduttoreAiuto(IdLingua l, QObject* genitore)
+        : QTranslator(genitore), aiuto_(lingua(l).testi.riga.aiuto) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contesto, const char* testo, const char*, int) const override {
+        if (std::string_view(contesto) != "QCommandLineParser") return {};
+        if (std::string_view(testo) == "Displays help on commandline options.") return qtesto(aiuto_.aiutoOpzioni);
+        if (std::string_view(testo) == "Displays help including Qt specific options.") return qtesto(aiuto_.aiutoQt);
+        return {};
+    }
+
+private:
+    const AiutoRiga& aiuto_;
+};
+
+}  // namespace
 
 void traduciToolkit(IdLingua l) {
     QCoreApplication* app = QCoreApplication::instance();
@@ -28,6 +54,8 @@ void traduciToolkit(IdLingua l) {
     // English is the toolkit's own; a system without the translations keeps it too.
     if (nuovo->load(nome, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(nuovo);
+    // Installed last, it is asked first.
+    QCoreApplication::installTranslator(new TraduttoreAiuto(l, nuovo));
 }
 
 }  // namespace tarsola

@@ -13,7 +13,7 @@
 #include <locale.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <cstring>
 
 namespace tarsola {
 
@@ -34,7 +34,11 @@ QPageLayout paginaLetter() {
 bool cartaLetterDelLuogo() {
     const locale_t luogo = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
     if (!luogo) return false;
-    const auto altezza = reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_HEIGHT, luogo));
+    // The C library hands the height over in the pointer's place as an unsigned int (a union
+    // of the two): only that word is the number, whatever the rest of the pointer holds.
+    const char* risposta = nl_langinfo_l(_NL_PAPER_HEIGHT, luogo);
+    unsigned int altezza = 0;
+    std::memcpy(&altezza, &risposta, sizeof altezza);
     freelocale(luogo);
     return altezza == 279;
 }

@@ -110,48 +110,19 @@ void impostaIdentita() {
 namespace {
 
 const Opzione tabellaOpzioni[] = {
-    {"original-size", nullptr,
-     "Draw the window's contents at their original size (15 twips a pixel) instead of as large as the screen "
-     "allows.",
-     false},
-    {"read-aloud", nullptr,
-     "Read the problem aloud, in the interface's language, for a child who cannot read yet: the whole "
-     "statement when the total is right and again at a click on it, and each word of the copy once it is "
-     "typed (through the desktop's speech service).",
-     false},
-    {"worksheets", "N",
-     "Make N worksheets for a class, each with a different problem, and a page with the answers, with no window: "
-     "printed, or saved with --output.",
-     true},
-    {"language", "%lingue",
-     "The worksheets' language: it, fr, en or es (the desktop's when not given, English when it is none of these).",
-     true},
-    {"level", "level",
-     "The worksheets' level: 6, 8, 10, 12, 14 or 16 (10 when not given); several for a mixed class, as 6,10 or "
-     "6-10, the sheets spread over them.",
-     true},
-    {"output", "file.pdf",
-     "Save the worksheets in this PDF file instead of printing them (a pipe or a device such as /dev/stdout takes "
-     "the bytes as they come).",
-     true},
-    {"paper", "%carte", "The saved PDF's paper: a4 or letter (the locale's paper when not given).", true},
-    {"seed", "S",
-     "Draw the worksheets' problems from this whole number, so that the same seed makes the same set (the set's "
-     "seed is printed on its answer page).",
-     true},
-    {"sheet", "K",
-     "With the set's --seed: make only sheet K of that set again (K its number, or with --names the child's name).",
-     true},
-    {"names", "FILE",
-     "Make one worksheet for each child of a class list (one name a line, UTF-8 text), the name printed on the "
-     "child's sheet and beside its answer; --worksheets is then not needed.",
-     true},
-    {"large", nullptr,
-     "Large print, for the youngest: the statement and the captions at 16 to 18 points, taller lines to write the "
-     "name and the date on.",
-     true},
-    {"grey", nullptr, "Draw the bars to count in two greys, for a black-and-white printer.", true},
-    {"worksheets-dialog", nullptr, "Open the teacher's dialog for a class set of worksheets.", false},
+    {"original-size", nullptr, &AiutoRiga::dimensioneOriginale, false},
+    {"read-aloud", nullptr, &AiutoRiga::leggiAdAltaVoce, false},
+    {"worksheets", "N", &AiutoRiga::schede, true},
+    {"language", "%lingue", &AiutoRiga::lingua, true},
+    {"level", "level", &AiutoRiga::livello, true},
+    {"output", "file.pdf", &AiutoRiga::uscita, true},
+    {"paper", "%carte", &AiutoRiga::carta, true},
+    {"seed", "S", &AiutoRiga::seme, true},
+    {"sheet", "K", &AiutoRiga::foglio, true},
+    {"names", "FILE", &AiutoRiga::nomi, true},
+    {"large", nullptr, &AiutoRiga::grande, true},
+    {"grey", nullptr, &AiutoRiga::grigio, true},
+    {"worksheets-dialog", nullptr, &AiutoRiga::dialogo, false},
 };
 
 }  // namespace
@@ -170,17 +141,13 @@ QString nomeValore(const Opzione& o) {
 }
 
 RigaDiComando::RigaDiComando() {
-    parser_.setApplicationDescription(
-        QCoreApplication::translate("tarsola",
-                                    "Addition and careful copying for young children.\n"
-                                    "Qt's own options (-platform, -display, -style, ...) are "
-                                    "accepted as well."));
+    const AiutoRiga& aiuto = messaggiRiga().aiuto;
+    parser_.setApplicationDescription(qtesto(aiuto.descrizione));
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addHelpOption();
     parser_.addVersionOption();
     for (const Opzione& o : opzioniProgramma)
-        parser_.addOption(QCommandLineOption(QString::fromLatin1(o.nome),
-                                             QCoreApplication::translate("tarsola", o.aiuto), nomeValore(o)));
+        parser_.addOption(QCommandLineOption(QString::fromLatin1(o.nome), qtesto(aiuto.*o.aiuto), nomeValore(o)));
     for (const char* nome : opzioniQtConValore) {
         QCommandLineOption o(QString::fromLatin1(nome), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -210,10 +177,14 @@ std::optional<QString> RigaDiComando::leggi(const QStringList& argomenti) {
 
 std::optional<int> primaDellaFinestra(int argc, char** argv, RigaDiComando& riga) {
     if (chiedeSoloTesto(argc, argv)) {
-        // No display is needed to print the help or the version.
+        // No display is needed to print the help or the version. The toolkit's own lines
+        // (--help, --version) are translated as the parser is made, so it is made again once
+        // the toolkit speaks the desktop's language.
         QCoreApplication app(argc, argv);
         impostaIdentita();
-        riga.parser().process(app);  // prints and exits
+        traduciToolkit(linguaDelDesktop());
+        RigaDiComando tradotta;
+        tradotta.parser().process(app);  // prints and exits
         return 0;
     }
     // An argument the program does not take is refused before anything else is tried.

@@ -2,6 +2,8 @@
 // Qt's abort when there is no display to open.
 #pragma once
 
+#include "lingue.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -12,16 +14,17 @@ namespace tarsola {
 
 // One option of the program's own: its name, the name of its value (none for a switch;
 // "%lingue" and "%carte" stand for the languages' and the papers' names, as nomeValore writes
-// them), its help, and whether it asks for a class set (those go with --worksheets).
+// them), its help among each language's, and whether it asks for a class set (those go with
+// --worksheets).
 struct Opzione {
     const char* nome;
     const char* valore;
-    const char* aiuto;
+    Voce AiutoRiga::*aiuto;
     bool diSerie;
 };
 
 // Every option the program understands, in the order --help lists them after --help and
-// --version. The help texts are translated in the "tarsola" context.
+// --version. The help speaks the desktop's language.
 extern const std::span<const Opzione> opzioniProgramma;
 
 // The command line, read once before anything else: what the window, the dialog and the

@@ -9,7 +9,9 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <cerrno>
+#include <random>
 
 namespace tarsola {
 
@@ -26,8 +28,29 @@ EsitoStampa::Motivo motivoDi(int errore) {
         case EPERM: return EsitoStampa::Motivo::PermessoNegato;
         case EROFS: return EsitoStampa::Motivo::SoloLettura;
         case ENAMETOOLONG: return EsitoStampa::Motivo::NomeTroppoLungo;
+        case ENOENT:
+        case ENOTDIR: return EsitoStampa::Motivo::CartellaMancante;
+        case EISDIR:
+        case ELOOP: return EsitoStampa::Motivo::NonUnFile;
         default: return EsitoStampa::Motivo::ErroreDisco;
     }
+}
+
+// A new file beside the others, with a name of its own that starts with a dot (so that a
+// file manager hides it while it is written) and the mode any new file of the user's gets:
+// the umask's, and the folder's default access rules. Its name is written into nome.
+int creaTemporaneo(const QString& cartella, const QString& prefisso, QByteArray& nome) {
+    static constexpr char lettere[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device caso;
+    std::uniform_int_distribution<int> quale(0, static_cast<int>(sizeof lettere) - 2);
+    for (int prova = 0; prova < 100; ++prova) {
+        QString coda;
+        for (int k = 0; k < 8; ++k) coda += QLatin1Char(lettere[quale(caso)]);
+        nome = QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".") + prefisso + QStringLiteral("-") + coda));
+        const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 // Every byte to the file, and to the disk when it is one; errno tells why not.
@@ -104,14 +127,12 @@ PdfSalvato salvaPdf(const QByteArray& pdf, const QString& nome) {
             errore = ::mkdir(QFile::encodeName(cartella).constData(), 0755) == 0 ? 0 : errno;
             if (errore != 0) continue;
         }
-        QByteArray temporaneo =
-            QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".") + nome + QStringLiteral("-XXXXXX")));
-        const int fd = ::mkostemp(temporaneo.data(), O_CLOEXEC);
+        QByteArray temporaneo;
+        const int fd = creaTemporaneo(cartella, nome, temporaneo);
         if (fd < 0) {
             errore = errno;
             continue;
         }
-        ::fchmod(fd, 0644);
         const bool scritto = scriviTutto(fd, pdf);
         errore = scritto ? 0 : errno;
         if (::close(fd) != 0 && scritto) errore = errno;
@@ -125,15 +146,61 @@ PdfSalvato salvaPdf(const QByteArray& pdf, const QString& nome) {
     return {{}, motivoDi(errore)};
 }
 
-PdfSalvato salvaPdfIn(const QByteArray& pdf, const QString& dato) {
-    // A link is followed: what it names is written, the link itself is left as it is.
-    QString file = dato;
-    if (const QFileInfo link(dato); link.isSymLink()) {
-        const QString destinazione = link.canonicalFilePath();
-        if (!destinazione.isEmpty()) file = destinazione;
-    }
+QString seguiLink(const QString& dato) {
+    const QByteArray nome = QFile::encodeName(dato);
     struct stat st {};
-    if (::stat(QFile::encodeName(file).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::stat(nome.constData(), &st) == 0)
+        // A pipe or a device is written through its own name (/dev/stdout); a file is the one
+        // at the end of the links.
+        return S_ISREG(st.st_mode) ? QFileInfo(dato).canonicalFilePath() : dato;
+    if (errno != ENOENT || ::lstat(nome.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return dato;
+    // A dangling link names a file still to be made: followed as the system follows links, up
+    // to 40 of them one after the other.
+    QString file = dato;
+    for (int passi = 0; passi < 40; ++passi) {
+        const QFileInfo link(file);
+        if (!link.isSymLink()) return file;
+        file = link.symLinkTarget();
+    }
+    return {};
+}
+
+std::optional<EsitoStampa::Motivo> nonScrivibile(const QString& dato) {
+    const QString file = seguiLink(dato);
+    if (file.isEmpty()) return EsitoStampa::Motivo::NonUnFile;
+    const QByteArray nome = QFile::encodeName(file);
+    struct stat st {};
+    if (::stat(nome.constData(), &st) == 0) {
+        // Only a file is replaced; a pipe or a device is written into.
+        if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
+            return EsitoStampa::Motivo::NonUnFile;
+        if (::access(nome.constData(), W_OK) != 0)
+            return errno == EACCES || errno == EPERM ? EsitoStampa::Motivo::FileProtetto : motivoDi(errno);
+        if (!S_ISREG(st.st_mode)) return std::nullopt;
+    } else if (errno != ENOENT) {
+        return motivoDi(errno);
+    }
+    // The file is made (or made again) in its folder.
+    const QByteArray cartella = QFile::encodeName(QFileInfo(file).absolutePath());
+    if (::access(cartella.constData(), W_OK | X_OK) != 0) return motivoDi(errno);
+    return std::nullopt;
+}
+
+bool stessoFile(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+PdfSalvato salvaPdfIn(const QByteArray& pdf, const QString& dato) {
+    // A link is followed: what it names is written (made, when it is not there yet), the link
+    // itself is left as it is.
+    const QString file = seguiLink(dato);
+    if (file.isEmpty()) return {{}, EsitoStampa::Motivo::NonUnFile};
+    struct stat st {};
+    const bool cera = ::stat(QFile::encodeName(file).constData(), &st) == 0;
+    if (cera && !S_ISREG(st.st_mode)) {
         // A pipe or a device takes the bytes as they are: nothing is ever renamed over it.
         if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode)) return {{}, EsitoStampa::Motivo::NonUnFile};
         const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
@@ -145,11 +212,18 @@ PdfSalvato salvaPdfIn(const QByteArray& pdf, const QString& dato) {
         return {dato, std::nullopt};
     }
     const QFileInfo info(file);
-    QByteArray temporaneo =
-        QFile::encodeName(QDir(info.absolutePath()).filePath(QStringLiteral(".Tarsola-schede-XXXXXX")));
-    const int fd = ::mkostemp(temporaneo.data(), O_CLOEXEC);
+    QByteArray temporaneo;
+    const int fd = creaTemporaneo(info.absolutePath(), QStringLiteral("Tarsola-schede"), temporaneo);
     if (fd < 0) return {{}, motivoDi(errno)};
-    ::fchmod(fd, 0644);
+    // A file replaced keeps its mode, and its owner and group where this user may give them:
+    // a teacher's file that only she could read stays so.
+    if (cera) {
+        // The owner first: giving a file away takes its set-user and set-group bits off.
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+            // Neither can be given: the file stays this user's, with the mode it had.
+        }
+        ::fchmod(fd, st.st_mode & 07777);
+    }
     const bool scritto = scriviTutto(fd, pdf);
     int errore = scritto ? 0 : errno;
     if (::close(fd) != 0 && scritto) errore = errno;

@@ -18,17 +18,21 @@ namespace tarsola {
 
 namespace {
 
-// A set that went to a file instead of the printer is a warning: it still has to be printed.
-TonoSerie tonoDi(const EsitoStampa& e) {
+// A set that went to a file instead of the printer, or still waits in a queue, is a warning:
+// it still has to be printed.
+Riferito riferitoDi(const EsitoStampa& e, const TestiLingua& messaggi) {
+    Riferito r{qtesto(testoEsitoStampa(e, esitiSerie(messaggi))), TonoSerie::Errore, uscita::fallita};
     switch (e.tipo) {
         case EsitoStampa::Tipo::Stampata:
-        case EsitoStampa::Tipo::InCorso: return TonoSerie::Bene;
+        case EsitoStampa::Tipo::InCorso: r.tono = TonoSerie::Bene, r.uscita = uscita::fatta; break;
         case EsitoStampa::Tipo::InPausa:
-        case EsitoStampa::Tipo::SalvataInPdf: return TonoSerie::Avviso;
+        case EsitoStampa::Tipo::InAttesa:
+        case EsitoStampa::Tipo::Trattenuta: r.tono = TonoSerie::Avviso, r.uscita = uscita::inCoda; break;
+        case EsitoStampa::Tipo::SalvataInPdf: r.tono = TonoSerie::Avviso, r.uscita = uscita::inPdf; break;
         case EsitoStampa::Tipo::NonSalvata:
-        case EsitoStampa::Tipo::Fallita: return TonoSerie::Errore;
+        case EsitoStampa::Tipo::Fallita: break;
     }
-    return TonoSerie::Errore;
+    return r;
 }
 
 }  // namespace
@@ -40,8 +44,10 @@ Disegno SerieDaFare::disegno() const {
 
 std::string SerieDaFare::titolo(const TestiLingua& messaggi) const {
     const MessaggiSerie& t = messaggi.serie;
-    const QString foglio = solo ? QStringLiteral("%1 %2 / %3").arg(qtesto(t.scheda)).arg(*solo).arg(richiesta.quante)
-                                : QStringLiteral("%1 %2").arg(richiesta.quante).arg(qtesto(t.schede));
+    const QString foglio =
+        solo
+            ? QStringLiteral("%1 %2 / %3").arg(qtesto(t.scheda)).arg(*solo).arg(richiesta.quante)
+            : QStringLiteral("%1 %2").arg(richiesta.quante).arg(qtesto(richiesta.quante == 1 ? t.unaScheda : t.schede));
     return QStringLiteral("Tarsola addizione: %1 (%2, %3 %4)")
         .arg(qtesto(t.finestra), foglio, qtesto(t.seme))
         .arg(seme)
@@ -70,6 +76,10 @@ QString nomiTagliatiDetti(const RichiestaSerie& richiesta, const MessaggiSerie& 
     return qtesto(messaggioNomiTagliati(misura, richiesta, testi));
 }
 
+QString nomiDoppiDetti(const RichiestaSerie& richiesta, const MessaggiSerie& testi) {
+    return qtesto(messaggioNomiDoppi(richiesta.nomi, testi));
+}
+
 Riferito stampaSerie(const Disegno& disegno, const std::string& titolo, const TestiLingua& messaggi) {
     StampanteQt stampante;
     stampante.nomePdf = qtesto(std::u16string(messaggi.serie.file));
@@ -83,7 +93,7 @@ Riferito stampaSerie(const Disegno& disegno, const std::string& titolo, const Te
     const EsitoStampa subito = stampante.stampaPagina(disegno);
     if (subito.tipo == EsitoStampa::Tipo::InCorso) ciclo.exec();
     else esito = subito;
-    return {qtesto(testoEsitoStampa(esito, esitiSerie(messaggi))), tonoDi(esito)};
+    return riferitoDi(esito, messaggi);
 }
 
 Riferito salvaSerie(const Disegno& disegno, const QString& file, const QPageLayout& carta,
@@ -92,7 +102,7 @@ Riferito salvaSerie(const Disegno& disegno, const QString& file, const QPageLayo
     if (!salvato.errore) return {qtesto(std::u16string(messaggi.serie.fatto)) + salvato.file, TonoSerie::Bene};
     EsitoStampa e = EsitoStampa::di(EsitoStampa::Tipo::NonSalvata);
     e.motivo = *salvato.errore;
-    return {qtesto(testoEsitoStampa(e, esitiSerie(messaggi))), TonoSerie::Errore};
+    return riferitoDi(e, messaggi);
 }
 
 }  // namespace tarsola

@@ -25,10 +25,18 @@ using Disegno = std::function<void(Stampante&)>;
 // be printed), or not at all.
 enum class TonoSerie { Bene, Avviso, Errore };
 
-// What to tell the teacher, and how.
+// The command line's exit status for each way a set can go: printed (or saved where it was
+// asked to go), neither printed nor saved, asked for wrongly, waiting in a printer's queue
+// (paused, held, or a printer that does not answer), saved as a PDF in the printer's stead.
+namespace uscita {
+inline constexpr int fatta = 0, fallita = 1, sbagliata = 2, inCoda = 3, inPdf = 4;
+}
+
+// What to tell the teacher, how, and the command line's exit status for it.
 struct Riferito {
     QString riga;
     TonoSerie tono = TonoSerie::Bene;
+    int uscita = uscita::fatta;
 };
 
 // A set to make: what it holds, and how it is drawn (all its pages, or one sheet).
@@ -58,6 +66,9 @@ ElencoLetto leggiFileNomi(const QString& file, const MessaggiSerie& testi);
 // What to tell the teacher of the names printed cut on their sheets, if any (they are
 // measured in the printed pages' face).
 QString nomiTagliatiDetti(const RichiestaSerie& richiesta, const MessaggiSerie& testi);
+
+// What to tell the teacher of the names on the list more than once, if any.
+QString nomiDoppiDetti(const RichiestaSerie& richiesta, const MessaggiSerie& testi);
 
 // Sends the set to the default printer as Print sends a page (the same time limit, and a
 // PDF, named in the messages' language, when the printer cannot take it), and waits for

@@ -3,18 +3,22 @@
 #include "carta.h"
 #include "conversioni_qt.h"
 #include "elenco_nomi.h"
+#include "esito_stampa.h"
 #include "lingua_desktop.h"
 #include "pagina_pdf.h"
 #include "riga_di_comando.h"
+#include "salva_pdf.h"
 #include "serie_qt.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <string_view>
@@ -39,17 +43,31 @@ int rifiuta(const char* programma, const QString& perche) {
     return 2;
 }
 
-// A folder where the file can be made: it exists and can be written. What is there already
-// is a file, a pipe or a device to write into, never a folder or anything else.
-bool scrivibile(const QString& file) {
-    const QFileInfo f(file);
-    if (f.isDir()) return false;
-    if (f.exists() && !f.isWritable()) return false;
-    if (struct stat st{}; f.exists() && ::stat(QFile::encodeName(file).constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
-                          !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
-        return false;
-    const QByteArray cartella = QFile::encodeName(f.absolutePath());
-    return ::access(cartella.constData(), W_OK | X_OK) == 0;
+// Standard output was closed when the program started: what was to go there goes to standard
+// error instead.
+bool uscitaChiusa = false;
+
+// A closed standard stream would be taken by the next file opened, and a line for the teacher
+// written into it: each is held open on /dev/null instead, and a closed standard output noted.
+void proteggiFlussi() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        if (fd == STDOUT_FILENO) uscitaChiusa = true;
+        ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);  // takes the lowest free descriptor: fd
+    }
+    // A reader that has gone (a pipe closed) makes a write fail, not the program end.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+// A line for the teacher, on standard output, or on standard error where standard output
+// cannot take it: the line that names a saved file is never lost.
+void dici(std::FILE* verso, const QString& riga) {
+    if (verso == stdout && uscitaChiusa) verso = stderr;
+    if (std::fprintf(verso, "%s\n", qPrintable(riga)) >= 0 && std::fflush(verso) == 0) return;
+    if (verso == stdout) {
+        std::fprintf(stderr, "%s\n", qPrintable(riga));
+        std::fflush(stderr);
+    }
 }
 
 }  // namespace
@@ -67,6 +85,7 @@ std::optional<int> eseguiSerie(const RigaDiComando& riga, int argc, char** argv)
     for (const char* nome : diSerie)
         if (riga.dato(nome) && !serie) return rifiuta(programma, qtesto(m.conSerie).arg(QString::fromLatin1(nome)));
     if (!serie) return std::nullopt;
+    proteggiFlussi();
     if (riga.dato("worksheets-dialog")) return rifiuta(programma, qtesto(m.serieODialogo));
     for (const char* nome : conValore)
         if (riga.valori(nome).size() > 1) return rifiuta(programma, qtesto(m.ripetuta).arg(QString::fromLatin1(nome)));
@@ -129,20 +148,24 @@ std::optional<int> eseguiSerie(const RigaDiComando& riga, int argc, char** argv)
             // A child's sheet by the name on the list.
             const std::vector<int> fogli = fogliDelNome(r.nomi, chiesto.toStdU16String());
             if (fogli.empty()) return rifiuta(programma, qtesto(m.foglioSenzaNome).arg(chiesto));
-            if (fogli.size() > 1) {
-                QStringList numeri;
-                for (const int f : fogli) numeri << QString::number(f);
-                return rifiuta(programma, qtesto(m.foglioDoppio).arg(chiesto, numeri.join(QStringLiteral(", "))));
-            }
+            // Two children answer to the name: neither is made until the teacher says which.
+            if (fogli.size() > 1)
+                return rifiuta(programma, qtesto(m.foglioDoppio).arg(chiesto, qtesto(fogliConNomi(r.nomi, fogli))));
             k = fogli.front();
             ok = true;
         }
         if (!ok || k < 1 || k > r.quante) return rifiuta(programma, qtesto(m.foglio).arg(r.quante).arg(chiesto));
         fare.solo = k;
     }
-    const QString uscita = riga.valore("output");
-    if (riga.dato("output") && (uscita.isEmpty() || !scrivibile(uscita)))
-        return rifiuta(programma, qtesto(m.scrivere).arg(uscita));
+    const QString fileUscita = riga.valore("output");
+    if (riga.dato("output")) {
+        const MessaggiStampa& perche = lingua(linguaDelDesktop()).testi.stampa;
+        if (const auto motivo = fileUscita.isEmpty() ? EsitoStampa::Motivo::NonUnFile : nonScrivibile(fileUscita))
+            return rifiuta(programma, qtesto(m.scrivere).arg(fileUscita, qtesto(testoMotivo(*motivo, perche))));
+        // The set would replace the list it is made from.
+        if (riga.dato("names") && stessoFile(fileUscita, riga.valore("names")))
+            return rifiuta(programma, qtesto(m.uscitaElenco).arg(fileUscita));
+    }
     bool letter = cartaLetterDelLuogo();
     if (riga.dato("paper")) {
         const QString c = riga.valore("paper").toLower();
@@ -157,19 +180,19 @@ std::optional<int> eseguiSerie(const RigaDiComando& riga, int argc, char** argv)
     int argcQt = 1;
     QGuiApplication app(argcQt, argv);
     const TestiLingua& messaggi = lingua(linguaDelDesktop()).testi;  // the teacher's
-    // Names too long for their line are printed cut: the teacher is told which.
-    if (const QString tagliati = nomiTagliatiDetti(r, messaggi.serie); !tagliati.isEmpty())
-        std::printf("%s\n", qPrintable(tagliati));
+    // Names printed cut, or on the list twice: the teacher is told which, and the set is made.
+    for (const QString& avviso : {nomiTagliatiDetti(r, messaggi.serie), nomiDoppiDetti(r, messaggi.serie)})
+        if (!avviso.isEmpty()) dici(stdout, avviso);
     const Disegno disegno = fare.disegno();
-    if (!uscita.isEmpty()) {
-        const Riferito salvata = salvaSerie(disegno, uscita, letter ? paginaLetter() : paginaA4(), messaggi);
-        if (salvata.tono == TonoSerie::Errore) std::fprintf(stderr, "%s\n", qPrintable(salvata.riga));
-        return salvata.tono == TonoSerie::Errore ? 1 : 0;
+    if (!fileUscita.isEmpty()) {
+        // Saved where it was asked to go: nothing to say, unless it could not be.
+        const Riferito salvata = salvaSerie(disegno, fileUscita, letter ? paginaLetter() : paginaA4(), messaggi);
+        if (salvata.tono == TonoSerie::Errore) dici(stderr, salvata.riga);
+        return salvata.uscita;
     }
     const Riferito stampata = stampaSerie(disegno, fare.titolo(messaggi), messaggi);
-    const bool bene = stampata.tono != TonoSerie::Errore;
-    if (!stampata.riga.isEmpty()) std::fprintf(bene ? stdout : stderr, "%s\n", qPrintable(stampata.riga));
-    return bene ? 0 : 1;
+    if (!stampata.riga.isEmpty()) dici(stampata.tono == TonoSerie::Errore ? stderr : stdout, stampata.riga);
+    return stampata.uscita;
 }
 
 }  // namespace tarsola

@@ -100,7 +100,7 @@ void StampanteQt::avviaProssimo() {
         sulFiloDellaFinestra(casella, [lavoro](StampanteQt& s) { s.inviato(lavoro); });
     };
     avvia([lavoro, l = std::move(l), controllo = controllo_, casella = casella_] {
-        const RispostaCups r = stampaSullaPredefinita(l, *controllo);
+        const EsitoCups r = stampaSullaPredefinita(l, *controllo);
         sulFiloDellaFinestra(casella, [lavoro, r](StampanteQt& s) { s.rispostaCups(lavoro, r); });
     });
     cupsFinito_ = fili_.back().finito;
@@ -112,17 +112,29 @@ void StampanteQt::inviato(int lavoro) {
     if (lavoro == lavoro_ && inAttesaCups_) attesa_.stop();
 }
 
-void StampanteQt::rispostaCups(int lavoro, RispostaCups risposta) {
+void StampanteQt::rispostaCups(int lavoro, const EsitoCups& risposta) {
     if (lavoro != lavoro_ || !inAttesaCups_) return;  // an answer that came too late
     inAttesaCups_ = false;
     attesa_.stop();
-    switch (risposta) {
-        case RispostaCups::Accettata: concludi(EsitoStampa::di(EsitoStampa::Tipo::Stampata)); break;
-        case RispostaCups::InPausa: concludi(EsitoStampa::di(EsitoStampa::Tipo::InPausa)); break;
-        case RispostaCups::NessunaStampante: salvaInPdf(EsitoStampa::Perche::NessunaStampante); break;
-        case RispostaCups::Rifiutata: salvaInPdf(EsitoStampa::Perche::Rifiutata); break;
-        case RispostaCups::Interrotta: salvaInPdf(EsitoStampa::Perche::Interrotta); break;
-        case RispostaCups::Ferma: salvaInPdf(EsitoStampa::Perche::Ferma); break;
+    using T = EsitoStampa::Tipo;
+    using P = EsitoStampa::Perche;
+    const auto inCoda = [&](T tipo) {
+        EsitoStampa e = EsitoStampa::di(tipo);
+        e.coda = testoModello(QString::fromStdString(risposta.coda));
+        e.messaggio = testoModello(QString::fromStdString(risposta.messaggio));
+        concludi(e);
+    };
+    switch (risposta.risposta) {
+        case RispostaCups::Accettata: concludi(EsitoStampa::di(T::Stampata)); break;
+        case RispostaCups::InPausa: concludi(EsitoStampa::di(T::InPausa)); break;
+        case RispostaCups::InAttesa: inCoda(T::InAttesa); break;
+        case RispostaCups::Trattenuta: inCoda(T::Trattenuta); break;
+        case RispostaCups::NessunaStampante: salvaInPdf(P::NessunaStampante); break;
+        case RispostaCups::NonRisponde: salvaInPdf(P::NonRisponde); break;
+        case RispostaCups::Rifiutata: salvaInPdf(P::Rifiutata); break;
+        case RispostaCups::Interrotta: salvaInPdf(P::Interrotta); break;
+        case RispostaCups::Ferma: salvaInPdf(P::Ferma); break;
+        case RispostaCups::Bloccata: salvaInPdf(P::Bloccata, risposta); break;
         case RispostaCups::Annullata: break;  // the window has given up on it already
     }
 }
@@ -136,11 +148,15 @@ void StampanteQt::nonRisponde() {
     salvaInPdf(EsitoStampa::Perche::NonRisponde);
 }
 
-void StampanteQt::salvaInPdf(EsitoStampa::Perche perche) {
+void StampanteQt::salvaInPdf(EsitoStampa::Perche perche, const EsitoCups& detto) {
     const int lavoro = lavoro_;
-    avvia([lavoro, perche, disegna = coda_.front(), casella = casella_, nome = nomePdf] {
+    const std::u16string coda = testoModello(QString::fromStdString(detto.coda));
+    const std::u16string messaggio = testoModello(QString::fromStdString(detto.messaggio));
+    avvia([lavoro, perche, coda, messaggio, disegna = coda_.front(), casella = casella_, nome = nomePdf] {
         const PdfSalvato salvato = salvaPdf(disegnaPdf(disegna, paginaA4()), nome);
         EsitoStampa esito;
+        esito.coda = coda;
+        esito.messaggio = messaggio;
         if (salvato.errore) {
             esito.tipo = EsitoStampa::Tipo::NonSalvata;
             esito.motivo = *salvato.errore;

@@ -55,9 +55,9 @@ private:
     void avvia(std::function<void()> lavoro);  // on a thread of its own, waited for later
     void avviaProssimo();
     void inviato(int lavoro);
-    void rispostaCups(int lavoro, RispostaCups risposta);
+    void rispostaCups(int lavoro, const EsitoCups& risposta);
     void nonRisponde();
-    void salvaInPdf(EsitoStampa::Perche perche);
+    void salvaInPdf(EsitoStampa::Perche perche, const EsitoCups& detto = {});
     void concludi(const EsitoStampa& esito);
     // What the threads hand to the window's thread, under a lock of the program's own; the
     // printer is told through the toolkit's event loop to fetch it.

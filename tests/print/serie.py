@@ -46,10 +46,15 @@ def esegui(programma, argomenti, env=None, casa=None, desktop="it", serie=True):
                           text=True, timeout=120)
 
 
+# The exit statuses: printed or saved where asked, neither, asked for wrongly, waiting in a
+# printer's queue, saved as a PDF in the printer's stead.
+FATTA, FALLITA, SBAGLIATA, IN_CODA, IN_PDF = 0, 1, 2, 3, 4
+
+
 def pdf_detto(r, frase, quante, lingua):
     """One line that names the PDF the set went to instead, read back whole; its path."""
     m = re.fullmatch(re.escape(frase) + r"(/.*\.pdf)", r.stdout.strip())
-    if r.returncode != 0 or not m or not os.path.exists(m.group(1)):
+    if r.returncode != IN_PDF or not m or not os.path.exists(m.group(1)):
         raise Errore("status %d, said %r %r" % (r.returncode, r.stdout, r.stderr))
     verifica_serie(m.group(1), quante, lingua)
     return m.group(1)
@@ -217,11 +222,14 @@ def nomi(programma):
     with tempfile.TemporaryDirectory() as d:
         elenco = os.path.join(d, "classe 2B.txt")
         # As a teacher's editor writes it: a byte-order mark, Windows line ends, blank lines,
-        # spaces and a tab around the names, accents.
+        # spaces and a tab around the names, accents; and, pasted from a spreadsheet or a web
+        # page, lines that only look blank (a no-break space, a zero-width space, a word joiner,
+        # a byte-order mark, a soft hyphen, a bidi mark) and such characters around a name.
         with open(elenco, "wb") as f:
-            f.write(("\ufeffGiulia Rossi\r\n\r\n  Élodie Martin \r\nMarco\tBianchi\r\nJosé Pérez\r\n%s\r\nZoë\r\n\r\n"
+            f.write(("\ufeffGiulia Rossi\r\n\r\n  Élodie Martin \r\n\u00a0\r\nMarco\tBianchi\r\n\u200b\r\n\u2060\r\n"
+                     "José Pérez\r\n\ufeff\r\n%s\r\n\u00ad\r\n\u200fZoë\u00a0\r\n\u200f\r\nNguyễn Ngọc Ánh\r\n\r\n"
                      % lunghissimo).encode("utf-8"))
-        attesi = ["Giulia Rossi", "Élodie Martin", "Marco Bianchi", "José Pérez", lunghissimo, "Zoë"]
+        attesi = ["Giulia Rossi", "Élodie Martin", "Marco Bianchi", "José Pérez", lunghissimo, "Zoë", "Nguyễn Ngọc Ánh"]
         for lingua, carta, grande in (("it", "a4", False), ("fr", "letter", True), ("en", "a4", True), ("es", "letter", False)):
             pdf = os.path.join(d, "%s.pdf" % lingua)
             argomenti = ["--names", elenco, "--language", lingua, "--level", "6-8", "--seed", "12", "--paper", carta,
@@ -249,14 +257,31 @@ def nomi(programma):
             if "--names 'classe 2B.txt'" not in testo(pdf, len(attesi) + 1, len(attesi) + 1):
                 raise Errore("%s: the teacher's page lacks the class list in its command line" % lingua)
             dentro_area(pdf, *((210, 297) if carta == "a4" else (215.9, 279.4)))
-        # A sheet again, by its number and by its child's name however typed, as in the set.
-        for chiesto in ("4", "jose perez", "JOSÉ PÉREZ"):
+        # A sheet again, by its number and by its child's name however typed, as in the set:
+        # whatever its case, accents and apostrophes.
+        for chiesto, k in (("4", 4), ("jose perez", 4), ("JOSÉ PÉREZ", 4), ("Nguyen Ngoc Anh", 7),
+                           ("NGUYỄN NGỌC ÁNH", 7)):
             una = os.path.join(d, "una.pdf")
             r = esegui(programma, ["--names", elenco, "--language", "it", "--level", "6-8", "--seed", "12", "--paper",
                                    "a4", "--sheet", chiesto, "--output", una], casa=d, serie=False)
-            if r.returncode != 0 or pagine(una) != 1 or testo(una, 1, 1) != testo(os.path.join(d, "it.pdf"), 4, 4):
+            if r.returncode != 0 or pagine(una) != 1 or testo(una, 1, 1) != testo(os.path.join(d, "it.pdf"), k, k):
                 raise Errore("--sheet %r: status %d, %r" % (chiesto, r.returncode, r.stderr))
             os.remove(una)
+        # The same name twice (one written as another teacher would): the set is made, one sheet
+        # each, and the teacher told which sheets share it.
+        doppio = os.path.join(d, "doppio.txt")
+        with open(doppio, "w") as f:
+            f.write("Lucia D’Angelo\nAnna\nlucia d'angelo\n")
+        pdf = os.path.join(d, "doppio.pdf")
+        r = esegui(programma, ["--names", doppio, "--output", pdf], casa=d, desktop="it", serie=False)
+        if r.returncode != 0 or pagine(pdf) != 4 or r.stdout.strip() != (
+                "Questi nomi sono nell'elenco più di una volta, su più schede: 1 Lucia D’Angelo, 3 lucia d'angelo"):
+            raise Errore("a name twice: status %d, said %r %r" % (r.returncode, r.stdout, r.stderr))
+        r = esegui(programma, ["--names", doppio, "--seed", "2", "--sheet", "Lucia D'Angelo", "--output", pdf], casa=d,
+                   desktop="es", serie=False)
+        if r.returncode != 2 or "'Lucia D'Angelo' es el nombre de más de un niño de la lista de la clase (fichas 1 Lucia " \
+                                "D’Angelo, 3 lucia d'angelo)" not in r.stderr:
+            raise Errore("a sheet by a name two children have: status %d, said %r" % (r.returncode, r.stderr))
         # Refused, said, and nothing written: each bad list, a name on it twice, no such child,
         # a count the list contradicts.
         def lista(nome, byte):
@@ -273,11 +298,15 @@ def nomi(programma):
             (lista("latino.txt", "Anna\nJosé\n".encode("latin-1")), [],
              "The class list %s is not UTF-8 text (line 2): save it as UTF-8 and try again." % os.path.join(d, "latino.txt")),
             (lista("binario.txt", b"Anna\nMar\x00co\n"), [], "Line 2 of the class list %s is not a name." % os.path.join(d, "binario.txt")),
+            # A line with nothing that shows, but a format character: no name to print.
+            (lista("invisibile.txt", "Anna\n\ufff9\ufffb\nMarco\n".encode()), [],
+             "Line 2 of the class list %s is not a name." % os.path.join(d, "invisibile.txt")),
             (lista("grande.txt", b"a" * 200000), [], "The file %s is too large to be a class list." % os.path.join(d, "grande.txt")),
             (os.path.join(d, "manca.txt"), [], "The class list %s cannot be read." % os.path.join(d, "manca.txt")),
             (d, [], "The class list %s cannot be read." % d),
             (doppi, ["--seed", "3", "--sheet", "Marco"],
-             "'Marco' is in the class list more than once (worksheets 1, 3): give the worksheet's number"),
+             "'Marco' is the name of more than one child in the class list (worksheets 1 Marco, 3 marco): give the "
+             "worksheet's number"),
             (doppi, ["--seed", "3", "--sheet", "Luca"], "no child is called 'Luca' in the class list"),
             (doppi, ["--worksheets", "4"], "--worksheets 4, and the class list has 3 names"),
         ]
@@ -434,7 +463,26 @@ def seme(programma):
             raise Errore("the same seed made two different PDFs")
         if testo(file[0], 13, 13) == testo(file[2], 13, 13):
             raise Errore("two seeds made the same problems")
-    print("ok: the same seed, the same PDF (but for its creation date); another seed, other problems")
+        # Names that the design's face lacks, drawn in the system's fallback faces: the same
+        # PDF again, whether the font cache is warm or being made anew.
+        elenco = os.path.join(d, "classe.txt")
+        with open(elenco, "w") as f:
+            f.write("Giulia Rossi\nمحمد علي\nნინო ბერიძე\nՀայկ\nΑλέξανδρος\n王小明\n")
+        # The faces' order in a PDF once followed a table the toolkit seeds at random: six runs
+        # would all agree by chance one time in thirty-two.
+        fatti = []
+        for k in range(6):
+            pdf = os.path.join(d, "nomi-%d.pdf" % k)
+            env = ambiente(d)
+            env["XDG_CACHE_HOME"] = os.path.join(d, "cache-%d" % k)  # a fresh font cache each time
+            r = esegui(programma, ["--names", elenco, "--seed", "7", "--output", pdf], env=env, serie=False)
+            if r.returncode != 0:
+                raise Errore("status %d: %r" % (r.returncode, r.stderr))
+            fatti.append(senza_data(open(pdf, "rb").read()))
+        if len(set(fatti)) != 1:
+            raise Errore("names in fallback faces made PDFs of %r bytes" % [len(f) for f in fatti])
+    print("ok: the same seed, the same PDF (but for its creation date), names in fallback faces too; another seed, "
+          "other problems")
     return 0
 
 
@@ -558,7 +606,7 @@ def con_cups(programma, modo):
             cups.servizio.send_signal(signal.SIGSTOP)
         r = esegui(programma, ["5", "--language", "it"], env=cups.programma(casa))
         if modo == "cups-paused":
-            if r.returncode != 0 or "le schede aspettano" not in r.stdout or len(r.stdout.strip().splitlines()) != 1:
+            if r.returncode != IN_CODA or "le schede aspettano" not in r.stdout or len(r.stdout.strip().splitlines()) != 1:
                 raise Errore("paused: status %d, said %r %r" % (r.returncode, r.stdout, r.stderr))
             cups.lp("cupsenable", "tarsola")
         elif modo == "cups-rejecting":
@@ -754,8 +802,8 @@ class Eve:
     """A driverless IPP Everywhere printer (ippeveprinter) on a loopback port, with its own
     D-Bus and Avahi so that it can start, and its default paper given."""
 
-    def __init__(self, radice, carta):
-        self.radice, self.carta, self.processi = radice, carta, []
+    def __init__(self, radice, carta, porta=None):
+        self.radice, self.carta, self.processi, self.porta = radice, carta, [], porta
 
     def __enter__(self):
         try:
@@ -795,9 +843,10 @@ class Eve:
         if self.processi[-1].poll() is not None:
             # An Avahi of the machine's own already runs (one a machine allows): the printer uses it.
             env.pop("DBUS_SYSTEM_BUS_ADDRESS")
-        with socket.socket() as s:
-            s.bind(("127.0.0.1", 0))
-            self.porta = s.getsockname()[1]
+        if not self.porta:
+            with socket.socket() as s:
+                s.bind(("127.0.0.1", 0))
+                self.porta = s.getsockname()[1]
         avvia([shutil.which("ippeveprinter") or "/usr/sbin/ippeveprinter", "-p", str(self.porta), "-n",
                "localhost", "-a", os.path.join(self.radice, "eve.conf"), "-d", os.path.join(self.radice, "spool"),
                "-k", "TarsolaEve"])

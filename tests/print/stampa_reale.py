@@ -455,14 +455,22 @@ class Cups:
         if self.guasta:
             self.bin_guasto()
         self.env = dict(os.environ, CUPS_SERVER=self.presa)
-        cupsd = shutil.which("cupsd") or "/usr/sbin/cupsd"
-        self.servizio = subprocess.Popen([cupsd, "-f", "-c", os.path.join(radice, "cupsd.conf"),
-                                          "-s", os.path.join(radice, "cups-files.conf")],
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=self.env)
-        attendi(lambda: self.lp("lpstat", "-r").startswith("scheduler is running"), "the scheduler", 30)
+        self.avvia()
         self.pdf = os.path.join(uscita, "scheda.pdf")
         self.coda(self.ppd_testo)
         return self
+
+    def avvia(self):
+        cupsd = shutil.which("cupsd") or "/usr/sbin/cupsd"
+        self.servizio = subprocess.Popen([cupsd, "-f", "-c", os.path.join(self.radice, "cupsd.conf"),
+                                          "-s", os.path.join(self.radice, "cups-files.conf")],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=self.env)
+        attendi(lambda: self.lp("lpstat", "-r").startswith("scheduler is running"), "the scheduler", 30)
+
+    def uccidi(self):
+        """The scheduler killed, as a crash or the power would: nothing of it is left to answer."""
+        self.servizio.kill()
+        self.servizio.wait(10)
 
     def bin_guasto(self):
         sistema = "/usr/lib/cups"

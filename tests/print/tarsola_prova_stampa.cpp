@@ -8,7 +8,7 @@
 // many calls into the print system the window's own thread made, and the line heights
 // that the worksheet's layout is built on.
 //   tarsola-prova-stampa BUTTON CLICKS DRAW...
-#include "cups_lavoro.h"
+#include "cups_libreria.h"
 #include "pagina_pdf.h"
 #include "programma_qt.h"
 #include "risolvi.h"

@@ -260,6 +260,22 @@ TEST(Scheda, EveryEndOfAPageIsToldInTheInterfaceLanguage) {
          u"The worksheet could not be saved: the file's name is too long."},
         {T::NonSalvata, P::NonRisponde, M::NonUnFile, "ComSPAGNOLO",
          u"No se pudo guardar la ficha: no es un archivo en el que escribir."},
+        {T::NonSalvata, P::NonRisponde, M::CartellaMancante, "COMitaliano",
+         u"Non è stato possibile salvare la scheda: la cartella non esiste."},
+        // The queue's name and the print system's own words: a printer that does not answer,
+        // a job held, a job the print system stopped.
+        {T::InAttesa, P::NessunaStampante, M::ErroreDisco, "COMitaliano",
+         u"La stampante «aula-3» non risponde («The printer is not responding.»): la scheda aspetta nella sua coda e "
+         u"sarà stampata quando la stampante risponderà."},
+        {T::InAttesa, P::NessunaStampante, M::ErroreDisco, "ComINGLESE",
+         u"The printer \"aula-3\" does not answer (\"The printer is not responding.\"): the worksheet waits in its "
+         u"queue and will be printed when the printer answers."},
+        {T::Trattenuta, P::NessunaStampante, M::ErroreDisco, "COMFRANCESE",
+         u"L'imprimante « aula-3 » retient la fiche dans sa file (« The printer is not responding. ») : elle sera "
+         u"imprimée quand elle sera libérée."},
+        {T::SalvataInPdf, P::Bloccata, M::ErroreDisco, "ComSPAGNOLO",
+         u"El sistema de impresión detuvo el trabajo para la impresora «aula-3» («The printer is not responding.»): la "
+         u"ficha se guardó en el archivo /c/f.pdf"},
         {T::Fallita, P::NonRisponde, M::ErroreDisco, "ComINGLESE",
          u"The worksheet could not be printed or saved to a file."},
         // Not printed and not saved either: both reasons.
@@ -274,6 +290,10 @@ TEST(Scheda, EveryEndOfAPageIsToldInTheInterfaceLanguage) {
          u"The printer has stopped. The worksheet could not be saved: the disk is full.", true},
         {T::NonSalvata, P::Interrotta, M::DiscoPieno, "COMFRANCESE",
          u"L'imprimante a interrompu le travail. Impossible d'enregistrer la fiche : le disque est plein.", true},
+        {T::NonSalvata, P::Bloccata, M::DiscoPieno, "ComINGLESE",
+         u"The print system stopped the job (\"The printer is not responding.\"). The worksheet could not be saved: "
+         u"the disk is full.",
+         true},
     };
     for (const Caso& c : casi) {
         Risolto r(c.pulsante);
@@ -288,6 +308,8 @@ TEST(Scheda, EveryEndOfAPageIsToldInTheInterfaceLanguage) {
         d.risposta.motivo = c.motivo;
         d.risposta.invece = c.invece;
         d.risposta.file = u"/c/f.pdf";
+        d.risposta.coda = u"aula-3";
+        d.risposta.messaggio = u"The printer is not responding.";
         r.f.impostaStampante(&d);
         r.p.schermo.click(r.f.stampa);
         if (c.messaggio) EXPECT_EQ(messaggi.testi, std::vector<std::u16string>{c.messaggio}) << c.pulsante;

@@ -41,6 +41,22 @@ TEST(leggiElencoNomi, ReadsOneChildALineAndRefusesWhatIsNoList) {
         {"\xC0\xAF", {}, Errore::NonUtf8, 1},             // an overlong form
         {"\xED\xA0\x80", {}, Errore::NonUtf8, 1},         // a surrogate
         {"Anna\nMar\x01co\n", {}, Errore::NonUnNome, 2},  // a control character
+        // Lines that only look blank are blank: a no-break space, a zero-width space, a word
+        // joiner, a byte-order mark in the middle of the file, a soft hyphen, a bidi mark, and
+        // the same around a name.
+        {"Anna\n\xC2\xA0\n\xE2\x80\x8B\n\xE2\x81\xA0\n\xEF\xBB\xBF\n\xC2\xAD\n\xE2\x80\x8F\nMarco",
+         {u"Anna", u"Marco"},
+         {}},
+        {"\xC2\xA0"
+         "Anna\xE2\x80\x8B\n\xEF\xBB\xBFMarco \xE2\x80\x8E\n\xE3\x80\x80Zo\xC3\xAB",
+         {u"Anna", u"Marco", u"Zoë"},
+         {}},
+        {"\xC2\xA0\n\xE2\x80\x8B", {}, Errore::SoloVuote},
+        // A name inside keeps what it holds.
+        {"Anna\xC2\xA0Maria\nJean\xE2\x80\x8BLuc", {u"Anna\u00a0Maria", u"Jean\u200bLuc"}, {}},
+        // Nothing that shows, but no blank either: format characters, marks with no letter.
+        {"Anna\n\xEF\xBF\xB9\nMarco", {}, Errore::NonUnNome, 2},
+        {"Anna\nMarco\n \xCC\x81\xCC\x88 ", {}, Errore::NonUnNome, 3},
         {std::string(elencoMassimoByte + 1, 'a'), {}, Errore::TroppoGrande},
     };
     for (const Caso& c : casi) {
@@ -108,6 +124,38 @@ TEST(fogliDelNome, AChildIsFoundAsTheTeacherTypesTheName) {
         {u"Élodie", {}},
     };
     for (const auto& [cercato, fogli] : casi) EXPECT_EQ(fogliDelNome(nomi, cercato), fogli) << utf8(cercato);
+}
+
+TEST(fogliDelNome, EveryAlphabetsAccentsCaseAndApostrophesAreFolded) {
+    const std::vector<std::u16string> nomi = {u"Nguyễn Ngọc Ánh", u"Lucia D’Angelo",     u"Łukasz Wójcik",
+                                              u"Đặng Thị Mai",    u"Σοφία Παππάς",       u"Jean-Luc Straße",
+                                              u"Søren Ærø",       u"Ｋｅｎ Ｔａｎａｋａ"};
+    const std::pair<const char16_t*, std::vector<int>> casi[] = {
+        {u"Nguyen Ngoc Anh", {1}},
+        {u"NGUYỄN NGỌC ÁNH", {1}},
+        {u"nguye\u0302\u0303n ngo\u0323c a\u0301nh", {1}},
+        {u"Lucia D'Angelo", {2}},
+        {u"lucia d`angelo", {2}},
+        {u"lucia dangelo", {}},
+        {u"Lukasz Wojcik", {3}},
+        {u"dang thi mai", {4}},
+        {u"ΣΟΦΙΑ ΠΑΠΠΑΣ", {5}},
+        {u"σοφια παππας", {5}},
+        {u"jean–luc strasse", {6}},
+        {u"soren aero", {7}},
+        {u"ken tanaka", {8}},
+        {u"Nguyen\u00a0Ngoc\u2009Anh", {1}},
+        {u"Nguyen\u200b Ngoc Anh", {1}},
+    };
+    for (const auto& [cercato, fogli] : casi) EXPECT_EQ(fogliDelNome(nomi, cercato), fogli) << utf8(cercato);
+}
+
+TEST(nomiDoppi, TheNamesOnTheListTwiceAsATeacherWouldTypeThemWithTheirSheets) {
+    const std::vector<std::u16string> nomi = {u"José Pérez", u"Anna", u"Marco", u"jose perez", u"Marco", u"Zoë"};
+    const std::vector<std::vector<int>> doppi = nomiDoppi(nomi);
+    ASSERT_EQ(doppi, (std::vector<std::vector<int>>{{1, 4}, {3, 5}}));
+    EXPECT_EQ(fogliConNomi(nomi, doppi[0]), u"1 José Pérez, 4 jose perez");
+    EXPECT_TRUE(nomiDoppi({u"Anna", u"Marco"}).empty());
 }
 
 // The recording printer: a character is 0.6 of the size wide.

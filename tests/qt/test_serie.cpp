@@ -53,22 +53,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("lingua");
         QTest::addColumn<QString>("titolo");
         QTest::addColumn<QString>("quante");
+        QTest::addColumn<QString>("carta");  // a printer takes its own: the row says it is a saved PDF's
         QTest::newRow("it") << int(IdLingua::Italiano) << "Schede per la classe"
-                            << "Numero di schede";
+                            << "Numero di schede"
+                            << "Carta del PDF salvato";
         QTest::newRow("fr") << int(IdLingua::Francese) << "Fiches pour la classe"
-                            << "Nombre de fiches";
+                            << "Nombre de fiches"
+                            << "Papier du PDF enregistré";
         QTest::newRow("en") << int(IdLingua::Inglese) << "Worksheets for the class"
-                            << "Number of sheets";
+                            << "Number of sheets"
+                            << "Paper of a saved PDF";
         QTest::newRow("es") << int(IdLingua::Spagnolo) << "Fichas para la clase"
-                            << "Número de fichas";
+                            << "Número de fichas"
+                            << "Papel del PDF guardado";
     }
     void speaksTheLanguageItIsOpenedIn() {
         QFETCH(int, lingua);
         QFETCH(QString, titolo);
         QFETCH(QString, quante);
+        QFETCH(QString, carta);
         DialogoSerie d(static_cast<IdLingua>(lingua));
         QCOMPARE(d.windowTitle(), titolo);
         QVERIFY2(etichette(d).contains(quante), qPrintable(etichette(d).join(u'|')));
+        QVERIFY2(etichette(d).contains(carta), qPrintable(etichette(d).join(u'|')));
         QVERIFY(!figlio<QPushButton>(d, "annulla")->text().isEmpty());
         QVERIFY(figlio<QPushButton>(d, "annulla")->text() != figlio<QPushButton>(d, "salva")->text());
         QCOMPARE(figlio<QComboBox>(d, "lingua")->currentIndex(), lingua);
@@ -299,6 +306,46 @@ private Q_SLOTS:
         for (const QString& atteso : {QStringLiteral("Giulia Rossi"), QStringLiteral("Marco Bianchi"),
                                       QStringLiteral("Zoë"), QStringLiteral("--names 2B.txt --large --grey")})
             QVERIFY2(t.contains(atteso), qPrintable(atteso));
+    }
+
+    // A PDF is named as one whatever was typed, and never replaces the class list (a link to it
+    // chosen); a name on the list twice is said before the set is made, and the set made.
+    void aSavedSetIsAPdfNeverTheClassListAndNamesTwiceAreSaid() {
+        QTemporaryDir cartella;
+        const QString elenco = cartella.filePath(QStringLiteral("2B.txt"));
+        QFile f(elenco);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray nomi =
+            "Lucia D\xE2\x80\x99"
+            "Angelo\nAnna\nlucia d'angelo\n";
+        f.write(nomi);
+        f.close();
+        const QString link = cartella.filePath(QStringLiteral("elenco.pdf"));
+        QVERIFY(QFile::link(elenco, link));
+        DialogoSerie d(IdLingua::Spagnolo);
+        d.scegliElenco = [&] { return elenco; };
+        QString scelto = link;
+        d.scegliFile = [&] { return scelto; };
+        Detti detti(d);
+        d.show();
+        QTest::mouseClick(figlio<QPushButton>(d, "scegliElenco"), Qt::LeftButton);
+        QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
+        QCOMPARE(detti.testi.value(0), link + QStringLiteral(" es la lista de la clase: las fichas la reemplazarían. "
+                                                             "Elige otro archivo."));
+        QCOMPARE(detti.toni.value(0), DialogoSerie::Tono::Errore);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), nomi);
+        f.close();
+        QVERIFY(d.isVisible());
+        scelto = cartella.filePath(QStringLiteral("la 2B"));
+        QTest::mouseClick(figlio<QPushButton>(d, "salva"), Qt::LeftButton);
+        QCOMPARE(detti.testi.value(1),
+                 QStringLiteral("Estos nombres están en la lista más de una vez, en varias fichas: "
+                                "1 Lucia D’Angelo, 3 lucia d'angelo"));
+        QCOMPARE(detti.toni.value(1), DialogoSerie::Tono::Avviso);
+        QCOMPARE(detti.toni.value(2), DialogoSerie::Tono::Bene);
+        QCOMPARE(pagine(scelto + QStringLiteral(".pdf")), 4);
+        QVERIFY(!QFile::exists(scelto));
     }
 
     void cancellingMakesNothing() {

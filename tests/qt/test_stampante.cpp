@@ -3,9 +3,11 @@
 // system's library; the printer going then (the window closed, a class set's end) gives the
 // page the rest of its time limit, gives it up, and waits for the thread.
 #include "cups_fermo.h"
+#include "cups_lavoro.h"
 #include "stampante_qt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +28,76 @@ class TestStampante : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Whether the printer's own words say it cannot be reached: its state's reasons, or its
+    // message, in English or in the print system's own translation for the job's language
+    // (read from its catalogue: one written here, as the print system keeps it).
+    void thePrintersOwnWordsTellAPrinterThatDoesNotAnswer_data() {
+        QTest::addColumn<QString>("motivi");
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<QString>("lingua");
+        QTest::addColumn<bool>("nonRisponde");
+        QTest::newRow("offline") << "offline-report"
+                                 << ""
+                                 << "en" << true;
+        QTest::newRow("connecting") << "connecting-to-device"
+                                    << ""
+                                    << "en" << true;
+        QTest::newRow("among others") << "cups-waiting-for-job-completed,timed-out"
+                                      << ""
+                                      << "en" << true;
+        QTest::newRow("an error of its own") << "media-empty-error"
+                                             << ""
+                                             << "en" << true;
+        QTest::newRow("a warning only") << "toner-low-warning"
+                                        << ""
+                                        << "en" << false;
+        QTest::newRow("printing") << ""
+                                  << "Printing."
+                                  << "en" << false;
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << "it" << false;
+        QTest::newRow("may not exist") << ""
+                                       << "The printer may not exist or is unavailable at this time."
+                                       << "en" << true;
+        QTest::newRow("English words, Italian job") << ""
+                                                    << " The printer is not responding.\n"
+                                                    << "it" << true;
+        QTest::newRow("translated") << ""
+                                    << "La stampante non risponde."
+                                    << "it_IT" << true;
+        QTest::newRow("translated over lines") << ""
+                                               << "In attesa che la stampante ritorni disponibile."
+                                               << "it" << true;
+        QTest::newRow("another language's translation") << ""
+                                                        << "La stampante non risponde."
+                                                        << "fr" << false;
+        QTest::newRow("a translation of another message") << ""
+                                                          << "Stampa in corso."
+                                                          << "it" << false;
+    }
+    void thePrintersOwnWordsTellAPrinterThatDoesNotAnswer() {
+        QFETCH(QString, motivi);
+        QFETCH(QString, messaggio);
+        QFETCH(QString, lingua);
+        QFETCH(bool, nonRisponde);
+        QTemporaryDir dati;
+        QVERIFY(QDir(dati.path()).mkpath(QStringLiteral("locale/it")));
+        QFile catalogo(dati.filePath(QStringLiteral("locale/it/cups_it.po")));
+        QVERIFY(catalogo.open(QIODevice::WriteOnly));
+        catalogo.write(
+            "msgid \"\"\nmsgstr \"\"\n\"Language: it\\n\"\n\n"
+            "msgid \"Printing.\"\nmsgstr \"Stampa in corso.\"\n\n"
+            "msgid \"The printer is not responding.\"\nmsgstr \"La stampante non risponde.\"\n\n"
+            "msgid \"Waiting for printer to become available.\"\nmsgstr \"\"\n"
+            "\"In attesa che la stampante \"\n\"ritorni disponibile.\"\n");
+        catalogo.close();
+        qputenv("CUPS_DATADIR", dati.path().toLocal8Bit());
+        QCOMPARE(stampanteNonRisponde(motivi.toStdString(), messaggio.toStdString(), lingua.toStdString()),
+                 nonRisponde);
+        qunsetenv("CUPS_DATADIR");
+    }
+
     // The printer goes while its page's thread waits inside the print system: the
     // destructor returns with no thread of its left, and nothing is told afterwards.
     void goingWhileAPageIsInsideThePrintSystemLeavesNoThread() {
