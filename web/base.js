@@ -33,6 +33,7 @@
  * @typedef {{
  *   ccall: (nome: string, ritorno: string|null, tipi: string[], argomenti: any[], opzioni?: {async?: boolean}) => any,
  *   UTF8ToString: (p: number) => string,
+ *   _malloc: (n: number) => number, _free: (p: number) => void, HEAPU8: Uint8Array,
  *   _tw_scala: (l: number, a: number) => number, _tw_avvia: (l: number, a: number) => void,
  *   _tw_struttura: () => number, _tw_cambiamenti: () => number,
  *   _tw_tick: (id: number) => void, _tw_scheda: () => number, _tw_leggi_ad_alta_voce: (acceso: number) => void
@@ -54,4 +55,32 @@ export function elemento(nome) {
 export function linguaDelBrowser(codici) {
   return (navigator.languages || [navigator.language]).map((l) => l.slice(0, 2).toLowerCase())
     .find((l) => codici.includes(l)) || "en";
+}
+
+// Calls the program with texts and bytes of any size, each put in the program's own memory
+// first (never on its stack, which a long text would overrun) and freed once it has answered:
+// a text's place is given as a pointer to its UTF-8, ended by a zero byte.
+/**
+ * @template T
+ * @param {Modulo} m
+ * @param {Array<string|Uint8Array>} dati
+ * @param {(...puntatori: number[]) => T} chiama
+ * @returns {T}
+ */
+export function conDati(m, dati, chiama) {
+  const codificatore = new TextEncoder();
+  /** @type {number[]} */ const puntatori = [];
+  try {
+    for (const d of dati) {
+      const byte = typeof d === "string" ? codificatore.encode(d) : d;
+      const p = m._malloc(byte.length + 1);
+      if (!p) throw new Error("the program has no memory left for " + byte.length + " bytes");
+      puntatori.push(p);
+      m.HEAPU8.set(byte, p);
+      m.HEAPU8[p + byte.length] = 0;
+    }
+    return chiama(...puntatori);
+  } finally {
+    for (const p of puntatori) m._free(p);
+  }
 }
