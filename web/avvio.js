@@ -67,7 +67,12 @@ async function principale() {
   performance.mark("tarsola-vista");
   const anticipo = /** @type {any} */ (window).tarsolaAnticipo;
   if (Array.isArray(anticipo)) vista.prendiAnticipo(anticipo.splice(0));
-  /** @type {any} */ (window).tarsolaProva = gancioDiProva(vista);
+  const v = vista;
+  /** @type {any} */ (window).tarsolaProva = gancioDiProva({
+    controlli: () => v.specchio.controlli, focus: () => v.specchio.focus, attiva: () => v.specchio.attiva,
+    elementi: () => v.elementi, quiete: () => v.ingresso.coda.quiete(), m: v.m,
+    dopoOgniAggiornamento: (f) => { const prima = v.dopoAggiornamento; v.dopoAggiornamento = (m, d) => { prima(m, d); f(); }; },
+  });
   document.body.classList.add("pronto");
   requestAnimationFrame(() => performance.mark("tarsola-pronto"));  // the first frame with the program
 }

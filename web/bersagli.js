@@ -1,24 +1,23 @@
 // Targets a finger can hit. A tap of a finger or a pen that lands on nothing that answers
 // it (a window's background, its title bar, a frame, a picture, a label, a greyed control)
-// but within a square of LATO CSS pixels around the centre of a control that does (a
-// button, a level option, a menu command, a window's close command) is that control's:
-// the nearest one's where two squares meet. Nothing the design draws moves or grows; only
-// where a finger's tap goes. The mouse keeps the drawn edges.
+// but within a square of the presentation's side (CSS pixels) around the centre of a
+// control that does (the presentation's targets, the controls marked "bersaglio": a button,
+// a level option, a menu command, not greyed; and a window's close command) is that
+// control's: the nearest one's where two squares meet. Nothing the design draws moves or
+// grows; only where a finger's tap goes. The mouse keeps the drawn edges.
 // @ts-check
 
-export const LATO = 44;
-
-// What answers a tap itself: the controls a child presses, and the text boxes not greyed.
-const RISPONDE = "button.controllo:not(:disabled), .controllo.option:not(.disabilitato), #menu button:not(:disabled), " +
-  ".chiudi-finestra, input.controllo:not(.disabilitato), textarea.controllo:not(.disabilitato)";
-const BERSAGLI = "button.controllo:not(:disabled), .controllo.option:not(.disabilitato), .chiudi-finestra";
-const VOCI = "#menu button:not(:disabled)";
+// What answers a tap itself: the targets, and the text boxes not greyed.
+const RISPONDE = ".bersaglio, .chiudi-finestra, input.controllo:not(.disabilitato), textarea.controllo:not(.disabilitato)";
+const BERSAGLI = ".controllo.bersaglio, .chiudi-finestra";
+const VOCI = "#menu .bersaglio";
 
 /**
  * @param {HTMLElement} schermo the windows
  * @param {HTMLElement} menu the main window's menu bar
+ * @param {number} lato the side of a finger's square around a target, as the presentation gives it
  */
-export function allargaBersagli(schermo, menu) {
+export function allargaBersagli(schermo, menu, lato) {
   /** @type {{bersaglio: HTMLElement, id: number, x: number, y: number}|null} */
   let deviato = null;
   let sopprimiFino = 0;  // the browser's own click for a tap given to a control, until then
@@ -30,7 +29,7 @@ export function allargaBersagli(schermo, menu) {
     // Where the finger is, not where the browser's own touch adjustment sent the event.
     const t = document.elementFromPoint(ev.clientX, ev.clientY);
     if (!t || t.closest(RISPONDE) || t.closest("dialog")) return;
-    const b = vicino(ev.clientX, ev.clientY, candidati(t, schermo, menu));
+    const b = vicino(ev.clientX, ev.clientY, candidati(t, schermo, menu), lato);
     if (!b) return;
     ev.preventDefault();
     ev.stopPropagation();  // not the window's, nor a title bar's drag
@@ -47,7 +46,7 @@ export function allargaBersagli(schermo, menu) {
     if (!d || ev.pointerId !== d.id) return;
     deviato = null;
     ev.stopPropagation();
-    if (Math.hypot(ev.clientX - d.x, ev.clientY - d.y) > LATO / 2) return;
+    if (Math.hypot(ev.clientX - d.x, ev.clientY - d.y) > lato / 2) return;
     sopprimiFino = ev.timeStamp + 1000;
     d.bersaglio.click();
   }, {capture: true});
@@ -75,8 +74,8 @@ function candidati(t, schermo, menu) {
 
 // The control whose square holds the point, the nearest centre first; only one shown and
 // not covered at its centre by something else.
-/** @param {number} x @param {number} y @param {HTMLElement[]} tutti */
-function vicino(x, y, tutti) {
+/** @param {number} x @param {number} y @param {HTMLElement[]} tutti @param {number} lato */
+function vicino(x, y, tutti, lato) {
   /** @type {HTMLElement|null} */ let migliore = null;
   let distanza = Infinity;
   for (const e of tutti) {
@@ -84,7 +83,7 @@ function vicino(x, y, tutti) {
     if (r.width === 0 || r.height === 0) continue;
     const cx = r.left + r.width / 2, cy = r.top + r.height / 2;
     const dx = Math.abs(x - cx), dy = Math.abs(y - cy);
-    if (dx > Math.max(LATO, r.width) / 2 || dy > Math.max(LATO, r.height) / 2) continue;
+    if (dx > Math.max(lato, r.width) / 2 || dy > Math.max(lato, r.height) / 2) continue;
     const d = Math.hypot(dx, dy);
     if (d >= distanza) continue;
     const sopra = document.elementFromPoint(cx, cy);

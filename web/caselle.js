@@ -11,26 +11,6 @@
 // combining mark.
 const SEGNO_IN_ATTESA = /^[`^~\u00a8\u00b4\u00b8\u02b9-\u02ff\u0300-\u036f]$/u;
 
-// What a box the child cannot type in shows of a huge text: its beginning, and on each
-// letter at most a few marks (no script puts more on one letter). The browser lays out a
-// pile of thousands of marks on one letter, or a megabyte of them, for seconds or minutes,
-// and a box shows so little of it; the model's text is unchanged.
-const LETTERE_MOSTRATE = 10000;
-const SEGNI_SU_UNA_LETTERA = 8;
-const PILA = new RegExp(`\\p{M}{${SEGNI_SU_UNA_LETTERA + 1}}`, "u");
-const TROPPI_SEGNI = new RegExp(`(\\p{M}{${SEGNI_SU_UNA_LETTERA}})\\p{M}+`, "gu");
-
-/** @param {import("./base.js").Stato} s @returns {string} the box's text as the page shows it */
-export function testoMostrato(s) {
-  const testo = s.pageText ?? s.text;
-  if (s.enabled !== false || (testo.length <= LETTERE_MOSTRATE && !PILA.test(testo))) return testo;
-  // A beginning long enough for the letters shown, whatever the marks on them.
-  const grezzo = testo.slice(0, (SEGNI_SU_UNA_LETTERA + 2) * LETTERE_MOSTRATE);
-  const lettere = Array.from(grezzo.replace(TROPPI_SEGNI, "$1"));
-  const tagliato = grezzo.length < testo.length || lettere.length > LETTERE_MOSTRATE;
-  if (!tagliato) return lettere.join("");
-  return lettere.slice(0, LETTERE_MOSTRATE).join("").replace(/[\ud800-\udbff]$/, "") + "…";
-}
 // A composition under way: its box, the box's text after the caret when it began (which it
 // leaves alone), the text before the caret the model holds as far as the page has told it,
 // what stood before the composed range and before the caret when it began.
@@ -152,7 +132,7 @@ export class Caselle {
   mostraTesto(i) {
     const s = this.lettura.stato(i), t = this.scatole.get(i);
     if (!t || this.composizione?.t === t) return;  // the composition's until it ends
-    const testo = testoMostrato(s);
+    const testo = s.pageText ?? s.text;  // as the presentation shows it
     if (t.value !== testo) t.value = testo;
     t.readOnly = s.enabled === false;
     const caret = s.pageCaret ?? 0;
@@ -165,33 +145,21 @@ export class Caselle {
       (t.classList.contains("in-banda") ? ":banda" : "");
     if (t.dataset.adattato === chiave) {
       t.style.fontSize = t.dataset.dimensione || "";  // the size found, whatever set the layout's since
-    } else if (t.getClientRects().length > 0) {
+    } else if (t.getClientRects().length > 0 && this.adatta(t, this.lettura.punti(i), testo.length)) {
       t.dataset.adattato = chiave;
-      this.adatta(t, this.lettura.punti(i), testo.length);
       t.dataset.dimensione = t.style.fontSize;
     }
   }
 
-  // The largest size, in half points from the layout's own down to the model's smallest, at
-  // which the text fits its box: the same size as trying each in turn, found by halving, in
-  // a few layouts. A text too long to fit at any size keeps the layout's size and wraps, and
-  // is not measured at all (a long paste measured again and again would hold the page).
+  // The statement at the size the presentation fits it at, the page measuring whether it
+  // fits at each size asked; false when the presentation cannot be asked now (it is, the
+  // next time the box is shown).
   /** @param {HTMLTextAreaElement} t @param {number} massimo @param {number} lunghezza */
   adatta(t, massimo, lunghezza) {
-    const {minimumPoints: minimo, longest: piuLungo} = this.lettura.adattamento();
     const scala = this.lettura.scala();
     const metti = (/** @type {number} */ punti) => { t.style.fontSize = punti * 20 * scala + "px"; };  // a point is 20 twips
-    const entra = (/** @type {number} */ punti) => { metti(punti); return t.scrollHeight <= t.clientHeight + 1; };
-    if (lunghezza > piuLungo || massimo <= minimo) { metti(massimo); return; }
-    if (entra(massimo)) return;
-    // Step k gives massimo - k/2 points; the last step, at the smallest size or just below,
-    // is taken whether it fits or not.
-    let giu = 1, su = Math.max(1, Math.ceil((massimo - minimo) * 2));
-    while (giu < su) {
-      const mezzo = (giu + su) >> 1;
-      if (entra(massimo - mezzo / 2)) su = mezzo;
-      else giu = mezzo + 1;
-    }
-    metti(massimo - giu / 2);
+    const punti = this.lettura.adatta(massimo, lunghezza, (p) => { metti(p); return t.scrollHeight <= t.clientHeight + 1; });
+    metti(punti ?? massimo);
+    return punti !== null;
   }
 }

@@ -4,6 +4,7 @@
 // mirror's to set.
 // @ts-check
 import {elemento} from "./base.js";
+import {ruoloAria} from "./controlli.js";
 
 /** @typedef {import("./base.js").Controllo} Controllo */
 /** @typedef {import("./base.js").Finestra} Finestra */
@@ -111,13 +112,11 @@ function crea(p, c) {
     e = document.createElement("div");
   } else if (k === "frame") {
     e = document.createElement("div");
-    e.setAttribute("role", "group");
     const l = document.createElement("span");
     l.className = "legenda";
     e.append(l);
   } else if (k === "option") {
     e = document.createElement("div");
-    e.setAttribute("role", "radio");
     const pallino = document.createElement("span");
     pallino.className = "pallino";
     const testo = document.createElement("span");
@@ -125,10 +124,9 @@ function crea(p, c) {
     e.append(pallino, testo);
   } else if (k === "picture") {
     e = document.createElement("canvas");
-    e.setAttribute("role", "img");
   } else if (k === "menu") {
     e = document.createElement("button");
-    e.setAttribute("role", "menuitem");
+    e.setAttribute("role", /** @type {string} */ (ruoloAria(c.state.role || "menuitem")));
     e.dataset.nome = c.fullName;
     e.tabIndex = -1;
     e.addEventListener("click", () => { p.tastiera.esciDalMenu(); p.ingresso.click(c.id); });
@@ -137,6 +135,9 @@ function crea(p, c) {
   } else {
     return document.createElement("span");  // a timer shows nothing
   }
+  // The role a screen reader is given, the presentation's, where the element's own is not it.
+  const aria = ruoloAria(c.state.role || "");
+  if (aria) e.setAttribute("role", aria);
   e.className = "controllo " + k;
   e.dataset.nome = c.fullName;  // for tests and styles; the view itself never reads it
   e.tabIndex = -1;  // Tab goes through the model

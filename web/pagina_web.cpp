@@ -1,8 +1,12 @@
 #include "pagina_web.h"
 
+#include "accessibile.h"
+#include "bersagli.h"
+#include "didascalia.h"
 #include "lingue.h"
 #include "stato.h"
 #include "testo.h"
+#include "testo_mostrato.h"
 
 #include <emscripten.h>
 
@@ -74,15 +78,39 @@ Finestra* finestra(int id) {
     return id >= 0 && static_cast<std::size_t>(id) < v.size() ? v[static_cast<std::size_t>(id)].get() : nullptr;
 }
 
+const char* nomeRuolo(Ruolo r) {
+    switch (r) {
+        case Ruolo::Pulsante: return "button";
+        case Ruolo::Casella: return "textbox";
+        case Ruolo::TestoLetto: return "readonly";
+        case Ruolo::Testo: return "label";
+        case Ruolo::Gruppo: return "group";
+        case Ruolo::Radio: return "radio";
+        case Ruolo::Immagine: return "image";
+        case Ruolo::VoceMenu: return "menuitem";
+        case Ruolo::Nessuno: return "none";
+    }
+    return "none";
+}
+
 Json statoControllo(const Controllo& c) {
     const Programma& p = *pagina().programma;
     Json j = controlloJson(c, p, false);  // the page draws from the painting below
     if (c.tipo == Tipo::Casella) {
-        // A line break is one line feed on the page, so its caret counts it once, as the model does.
-        j.aggiungi("pageText", utf8(acapoSemplici(c.testo())));
+        // The text as the box shows it (a box the child cannot type in, the beginning of a
+        // huge one); a line break is one line feed on the page, so its caret counts it once,
+        // as the model does.
+        j.aggiungi("pageText", utf8(acapoSemplici(testoMostrato(c))));
         j.aggiungi("pageCaret", posizioneDocumento(c.testo(), c.caret()));
     }
-    j.aggiungi("accessibleName", utf8(c.nomeAccessibile()));
+    if (c.tipo == Tipo::Pulsante) {
+        const Didascalia d = didascalia(c);
+        j.aggiungi("caption", utf8(d.testo));
+        j.aggiungi("column", d.inColonna);
+    }
+    j.aggiungi("accessibleName", utf8(nomeAccessibile(c)));
+    j.aggiungi("role", nomeRuolo(ruolo(c)));
+    j.aggiungi("target", rispondeAlDito(c));
     if (c.tipo == Tipo::Figura) {
         Json::Array disegno;  // in painting order
         for (const Riquadro& r : c.disegno())

@@ -51,7 +51,8 @@ struct Pagina {
     StampanteWeb stampante;
     Cambiamenti cambiamenti;
     LettoreWeb lettore;
-    std::vector<Controllo*> controlli;  // every control of every window: its index is its id
+    std::vector<Controllo*> controlli;       // every control of every window: its index is its id
+    std::vector<std::u16string> testiDetti;  // each control's text as the page was last told it
     std::string risposta;
 };
 

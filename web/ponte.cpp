@@ -2,6 +2,10 @@
 // WebAssembly. The page's script (web/vista.js) mirrors the model's windows and controls
 // through the functions below, generically: it is told what exists, then what changed.
 // Every user action is one call that runs the model's handling to its end.
+#include "accessibile.h"
+#include "adattamento.h"
+#include "bersagli.h"
+#include "didascalia.h"
 #include "json.h"
 #include "layout.h"
 #include "lingue.h"
@@ -100,6 +104,7 @@ EMSCRIPTEN_KEEPALIVE void tw_avvia(int larghezza, int altezza) {
     p.controlli.clear();
     for (const auto& f : p.programma->schermo.finestre())
         for (const auto& c : f->controlli()) p.controlli.push_back(c.get());
+    p.testiDetti.assign(p.controlli.size(), {});
     p.programma->avvia();
 }
 
@@ -137,6 +142,7 @@ EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
     }
     for (std::size_t i = 0; i < p.controlli.size(); ++i) {
         const Controllo& c = *p.controlli[i];
+        p.testiDetti[i] = c.testo();
         Json j = Json::oggetto();
         j.aggiungi("id", static_cast<int>(i));
         j.aggiungi("name", c.nome);
@@ -158,10 +164,7 @@ EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
     j.aggiungi("windows", std::move(finestre));
     j.aggiungi("controls", std::move(controlli));
     j.aggiungi("keys", std::move(tasti));
-    Json adatta = Json::oggetto();  // how a statement is fitted to its box
-    adatta.aggiungi("minimumPoints", puntiMinimiAdattati);
-    adatta.aggiungi("longest", piuLungoDaAdattare);
-    j.aggiungi("fit", std::move(adatta));
+    j.aggiungi("targetSide", latoBersaglio);  // a finger's square around a control that answers it
     j.aggiungi("languages", lingueDellaPagina());
     j.aggiungi("paper", carteDellaPagina());
     // The main window's design, in twips: the page is scaled to fit it.
@@ -171,8 +174,9 @@ EMSCRIPTEN_KEEPALIVE const char* tw_struttura() {
 }
 
 // What changed since the last call: the controls since tw_struttura, the windows and the
-// focus since the start the first time.
-EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
+// focus since the start the first time; and, after a user's action (not a clock's tick),
+// what a screen reader is told of it.
+EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti(int dopoAzione) {
     Pagina& p = pagina();
     Cambiamenti& c = p.cambiamenti;
     const Schermo& s = p.programma->schermo;
@@ -184,7 +188,16 @@ EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
         if (toccato) c.controlli.insert(k);
     }
     Json::Object controlli, finestre;
-    for (const Controllo* k : c.controlli) controlli.emplace_back(std::to_string(idDi(k)), statoControllo(*k));
+    Json::Array annunci;
+    for (const Controllo* k : c.controlli) {
+        const int id = idDi(k);
+        controlli.emplace_back(std::to_string(id), statoControllo(*k));
+        std::u16string& prima = p.testiDetti[static_cast<std::size_t>(id)];
+        if (dopoAzione)
+            if (const auto detto = annuncio(*k, s.suSchermo(*k), s.focus() == k, prima))
+                annunci.emplace_back(utf8(*detto));
+        prima = k->testo();
+    }
     c.finestre.merge(c.soloFinestre);
     for (const Finestra* f : c.finestre) finestre.emplace_back(std::to_string(idFinestra(f)), statoFinestra(*f));
     Json j = Json::oggetto();
@@ -195,12 +208,41 @@ EMSCRIPTEN_KEEPALIVE const char* tw_cambiamenti() {
     j.aggiungi("ended", s.terminato());
     j.aggiungi("language", tarsola::lingua(p.programma->f1.linguaInterfaccia()).codice);
     j.aggiungi("problemOpen", p.programma->f1.problemaAperto());
+    j.aggiungi("announce", std::move(annunci));
     // What the program asked to be said, in order, for the browser's speech.
     j.aggiungi("speech", std::exchange(p.lettore.detti, {}));
     c.controlli.clear();
     c.finestre.clear();
     c.soloFinestre.clear();
     return rispondi(j);
+}
+
+// The presentation's fitting, for the page's boxes and captions: the page measures (with
+// tarsolaEntra and tarsolaMisura, set on the module before each call) and the presentation
+// decides. Never called while the program waits on a message box.
+EM_JS(int, tw_entra_js, (double punti), { return Module.tarsolaEntra(punti) ? 1 : 0; });
+EM_JS(void, tw_misura_js, (double dimensione, double* fuori), {
+    const m = Module.tarsolaMisura(dimensione);
+    HEAPF64[fuori >> 3] = m[0];
+    HEAPF64[(fuori >> 3) + 1] = m[1];
+    HEAPF64[(fuori >> 3) + 2] = m[2];
+});
+
+// A statement's size, in points, as the presentation fits it to its box: caratteri long,
+// from massimo down.
+EMSCRIPTEN_KEEPALIVE double tw_adatta(double massimo, int caratteri) {
+    return puntiAdattati(massimo, static_cast<std::size_t>(std::max(caratteri, 0)),
+                         [](double punti) { return tw_entra_js(punti) != 0; });
+}
+
+// A caption's size, in the page's pixels, as the presentation fits it to its button.
+EMSCRIPTEN_KEEPALIVE double tw_dimensione_didascalia(double iniziale, double minimo, double largo, double alto,
+                                                     int inColonna) {
+    return dimensioneDidascalia(iniziale, minimo, largo, alto, inColonna != 0, [](double d) {
+        double m[3] = {0, 0, 0};
+        tw_misura_js(d, m);
+        return MisuraTesto{m[0], m[1], m[2]};
+    });
 }
 
 // The worksheet Print would put on the page now, for the browser's own print command, or

@@ -17,7 +17,7 @@ import fs from "node:fs";
 import {createRequire} from "node:module";
 import path from "node:path";
 import {FACCIA} from "./base.js";
-import {didascalia} from "./cambiamenti.js";
+import {ruoloAria} from "./controlli.js";
 import {pocoContrasto} from "./costruzione.js";
 
 /** @typedef {import("./base.js").Controllo} Controllo */
@@ -34,7 +34,7 @@ const m = await TarsolaModulo({tarsolaMessaggio: nonQui, tarsolaLarghezzaTesto: 
 const scala = m._tw_scala(1920, 1080);
 m._tw_avvia(Math.round(1920 / scala), Math.round(1080 / scala));
 const s = JSON.parse(m.UTF8ToString(m._tw_struttura()));
-const d = JSON.parse(m.UTF8ToString(m._tw_cambiamenti()));
+const d = JSON.parse(m.UTF8ToString(m._tw_cambiamenti(0)));
 /** @type {Finestra[]} */ const finestre = s.windows;
 /** @type {Controllo[]} */ const controlli = s.controls;
 for (const [id, stato] of Object.entries(d.controls)) controlli[Number(id)].state = stato;
@@ -64,11 +64,12 @@ regole.push(`body.guscio .principale > .area { width: ${px(principale.clientWidt
 
 // The menu bar's commands, in the model's order.
 const menu = controlli.filter((c) => c.state.kind === "menu").map((c) =>
-  `<button role="menuitem" data-nome="${html(c.fullName)}" tabindex="-1"${c.state.enabled === false ? " disabled" : ""}>` +
+  `<button role="menuitem" data-nome="${html(c.fullName)}"${c.state.target ? ' class="bersaglio"' : ""} tabindex="-1"` +
+  `${c.state.enabled === false ? " disabled" : ""}>` +
   `${html(c.state.text)}</button>`).join("");
 
 // The main window's controls on screen, each in its frame, in the tab order, as the page
-// builds them (costruzione.js) and shows them (cambiamenti.js).
+// builds them (costruzione.js) and shows them (controlli.js), as the presentation gives them.
 const visti = controlli.filter((c) => c.window === 0 && c.state.onScreen && !["menu", "timer"].includes(c.state.kind));
 const tab = (/** @type {Controllo} */ c) => { const t = c.state.tab ?? -1; return t < 0 ? Infinity : t; };
 visti.sort((a, b) => tab(a) - tab(b));
@@ -78,12 +79,13 @@ function elemento(c) {
   const classi = ["controllo", k];
   if (pocoContrasto(c, finestre, controlli)) classi.push("poco-contrasto");
   if (st.enabled === false) classi.push("disabilitato");
-  let tag = "div", attributi = "", dentro = "";
+  if (st.target) classi.push("bersaglio");
+  const aria = ruoloAria(st.role || "");
+  let tag = "div", attributi = aria ? ` role="${aria}"` : "", dentro = "";
   if (k === "button") {
-    const {testo, lettere} = didascalia(st);
-    if (lettere) classi.push("verticale");
+    if (st.column) classi.push("verticale");
     tag = "button";
-    dentro = html(testo);
+    dentro = html(st.caption ?? st.text);
   } else if (k === "textbox") {
     tag = c.multiLine ? "textarea" : "input";
     attributi = " readonly";
@@ -91,15 +93,13 @@ function elemento(c) {
   } else if (k === "label") {
     dentro = html(st.text);
   } else if (k === "frame") {
-    attributi = ' role="group"';
     dentro = `<span class="legenda">${html(st.text)}</span>`;
   } else if (k === "option") {
-    attributi = ` role="radio" aria-checked="${!!st.selected}"`;
+    attributi += ` aria-checked="${!!st.selected}"`;
     if (st.selected) classi.push("scelta");
     dentro = `<span class="pallino"></span><span class="testo">${html(st.text)}</span>`;
   } else if (k === "picture") {
     tag = "canvas";
-    attributi = ' role="img"';
   }
   dentro += visti.filter((f) => f.container === c.id).map(elemento).join("");
   regole.push(`body.guscio [data-nome="${c.fullName}"] { left: ${px(st.left || 0)}; top: ${px(st.top || 0)}; ` +

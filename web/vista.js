@@ -1,18 +1,21 @@
 // The web view: mirrors the model's windows and controls into the page, generically, and
 // turns the child's clicks, taps and keys into the model's input operations. It knows no
-// window or control by name: the model says what exists, where, and what changed.
+// window or control by name: the model says what exists, where, and what changed, and the
+// presentation how each control shows it and what a screen reader is told.
 //
-// Its modules, one job each. Input goes one way: the page's events go through ingresso.js
-// (the model's input operations) and coda.js (the actions one after the other, and the
-// message box's pause) to the model, from tastiera.js (the keys and the menu bar),
-// caselle.js (typing in the text boxes) and the controls' own clicks. What the model makes
-// of it comes back the other way, through cambiamenti.js (what changed, shown in the
-// page), after each action and tick. costruzione.js builds the controls, once; scala.js fits the design to the screen;
+// Its modules, one job each, each given what it needs and nothing more. Input goes one way:
+// the page's events go through ingresso.js (the model's input operations) and coda.js (the
+// actions one after the other, and the message box's pause) to the model, from tastiera.js
+// (the keys and the menu bar), caselle.js (typing in the text boxes) and the controls' own
+// clicks. What the model makes of it comes back the other way, here, after each action and
+// tick: specchio.js holds the model's state as the page mirrors it, controlli.js shows each
+// control, finestre.js each window, focus.js the focus and its frame. costruzione.js builds
+// the controls, once; scala.js measures what the screen shows; banda.js enlarges the copy
+// over a phone's keyboard; bersagli.js gives a finger's tap to the control beside it;
 // orologio.js ticks the timers; stampa.js draws the printed page; voce.js says aloud what the
-// program asks to be said; avvio.js starts the
-// program and the view (the only entry from the page); base.js holds the types and
-// elements they share. vista.js (here) holds the model's state as the page mirrors it. The
-// page arrives with the program's first screen already drawn in it (primo_schermo.mjs);
+// program asks to be said; veglia.js keeps the screen awake; avvio.js starts the program and
+// the view (the only entry from the page); base.js holds the types and elements they share.
+// The page arrives with the program's first screen already drawn in it (primo_schermo.mjs);
 // the view takes its place, with what was given to it meanwhile (anticipo.js).
 // @ts-check
 import {elemento} from "./base.js";
@@ -20,46 +23,44 @@ import {Banda} from "./banda.js";
 import {allargaBersagli} from "./bersagli.js";
 import {Caselle} from "./caselle.js";
 import {costruisci} from "./costruzione.js";
+import {Controlli} from "./controlli.js";
+import {Pannelli} from "./finestre.js";
+import {CorniceFocus} from "./focus.js";
 import {Ingresso} from "./ingresso.js";
 import {Orologi} from "./orologio.js";
-import {aggiornaBanda, misura, riscala, seguiLoSchermo} from "./scala.js";
-import {adattaDidascalie, aggiorna, dimensionaPannello, mostra, mostraFocus} from "./cambiamenti.js";
+import {misura, seguiLoSchermo, testoMenu, visibile} from "./scala.js";
+import {Specchio} from "./specchio.js";
 import {areaStampabile, disegnaPagine, impostaCarta} from "./stampa.js";
 import {Tastiera} from "./tastiera.js";
 import {Veglia} from "./veglia.js";
 import {letturaAccesa, Voce} from "./voce.js";
 
-/** @typedef {import("./base.js").Controllo} Controllo */
-/** @typedef {import("./base.js").Finestra} Finestra */
-/** @typedef {import("./base.js").StatoFinestra} StatoFinestra */
 /** @typedef {import("./base.js").Modulo} Modulo */
 /** @typedef {import("./base.js").LinguaPagina} LinguaPagina */
+/** @typedef {import("./base.js").Cambiamenti} Cambiamenti */
 
 export class Vista {
   /** @param {Modulo} modulo */
   constructor(modulo) {
     this.m = modulo;
-    /** @type {Controllo[]} */ this.controlli = [];
-    /** @type {Finestra[]} */ this.finestre = [];
-    /** @type {StatoFinestra[]} */ this.statiFinestre = [];
-    /** @type {HTMLElement[]} */ this.elementi = [];
-    /** @type {HTMLElement[]} */ this.aree = [];      // each window's client area
-    /** @type {HTMLElement[]} */ this.cornici = [];    // each window's outer panel
-    this.focus = -1;
-    this.attiva = -1;
-    /** @type {Set<HTMLButtonElement>} */ this.daAdattare = new Set();  // buttons whose captions are to be fitted
-    this.lingua = "";        // the interface's language, as the model last said it
+    /** @type {Specchio} */ this.specchio = new Specchio({controls: [], windows: []});
     /** @type {LinguaPagina[]} */ this.lingue = [];  // the program's languages, and the page's words in each
     /** @type {import("./base.js").Carte} */ this.carte = {margin: 0, a4: [0, 0], letter: [0, 0]};  // the model's papers
-    this.scala = 1;          // pixels a twip
-    this.adattamento = {minimumPoints: 0, longest: 0};  // how a statement is fitted: the model's, at the start
+    this.scala = 1;  // pixels a twip
     this.ingresso = new Ingresso(modulo, () => this.aggiorna(true));
-    this.tastiera = new Tastiera(this.ingresso, () => this.inCasella(), () => this.mostraFocus());
+    // The presentation's fitting is asked of the program only while it does not wait on a
+    // message box: a call then would run over its waiting handling.
+    const puoChiedere = () => !this.ingresso.coda.sospesa;
+    this.tastiera = new Tastiera(this.ingresso, () => this.inCasella(), () => this.cornice.mostra());
     this.caselle = new Caselle(this.ingresso, {
-      stato: (i) => this.controlli[i].state,
-      punti: (i) => this.controlli[i].font.points,
+      stato: (i) => this.specchio.stato(i),
+      punti: (i) => this.specchio.controlli[i].font.points,
       scala: () => this.scala,
-      adattamento: () => this.adattamento,
+      adatta: (massimo, caratteri, entra) => {
+        if (!puoChiedere()) return null;
+        /** @type {any} */ (this.m).tarsolaEntra = entra;
+        return this.m._tw_adatta(massimo, caratteri);
+      },
     });
     // A tick while an action is under way (a message box open) is kept by the model for
     // later, and shown with that action's end.
@@ -73,8 +74,19 @@ export class Vista {
     this.voce = new Voce((lingua) => this.ingresso.senzaVoce(this.lingue.findIndex((l) => l.code === lingua)));
     this.menuBar = elemento("menu");
     this.schermo = elemento("schermo");
-    this.cornice = elemento("cornice-focus");
     this.annunci = elemento("annunci");
+    /** @type {HTMLElement[]} */ this.elementi = [];
+    this.controlli = new Controlli({strutture: [], elementi: [], stato: (i) => this.specchio.stato(i), scala: () => this.scala,
+      caselle: this.caselle, orologi: this.orologi, dimensioneDidascalia: () => null});
+    this.pannelli = new Pannelli({strutture: [], cornici: [], aree: [], schermo: this.schermo,
+      stato: (i) => this.specchio.statoFinestra(i), scala: () => this.scala});
+    this.cornice = new CorniceFocus(elemento("cornice-focus"), {
+      elemento: () => (this.specchio.focus >= 0 ? this.elementi[this.specchio.focus] : null),
+      area: () => (this.specchio.attiva >= 0 ? this.pannelli.area(this.specchio.attiva) : this.schermo),
+      scala: () => this.scala,
+      riga: (e) => { const i = this.elementi.indexOf(e); if (i >= 0) this.caselle.mostraTesto(i); },
+    });
+    /** @type {(m: Modulo, d: Cambiamenti) => void} */ this.dopoAggiornamento = () => {};
   }
 
   avvia() {
@@ -83,10 +95,8 @@ export class Vista {
     this.m._tw_avvia(Math.round(larghezza / this.scala), Math.round(altezza / this.scala));
     this.m._tw_leggi_ad_alta_voce(letturaAccesa(location.search) ? 1 : 0);
     const s = JSON.parse(this.m.UTF8ToString(this.m._tw_struttura()));
-    this.finestre = s.windows;
-    this.controlli = s.controls;
+    this.specchio = new Specchio(s);
     this.ingresso.impara(s.keys);
-    this.adattamento = s.fit;
     this.lingue = s.languages;
     this.carte = s.paper;
     // The first screen the page showed while the program was on its way makes room for the
@@ -94,10 +104,19 @@ export class Vista {
     this.menuBar.replaceChildren();
     this.schermo.replaceChildren();
     document.body.classList.remove("guscio");
-    Object.assign(this, costruisci({finestre: this.finestre, controlli: this.controlli, ingresso: this.ingresso,
-      caselle: this.caselle, tastiera: this.tastiera, attiva: () => this.attiva}));
-    this.statiFinestre = this.finestre.map(() => ({caption: "", left: 0, top: 0, width: 0, height: 0, loaded: false, shown: false}));
-    allargaBersagli(this.schermo, this.menuBar);
+    const fatto = costruisci({finestre: this.specchio.finestre, controlli: this.specchio.controlli, ingresso: this.ingresso,
+      caselle: this.caselle, tastiera: this.tastiera, attiva: () => this.specchio.attiva});
+    this.elementi = fatto.elementi;
+    this.controlli = new Controlli({strutture: this.specchio.controlli, elementi: fatto.elementi,
+      stato: (i) => this.specchio.stato(i), scala: () => this.scala, caselle: this.caselle, orologi: this.orologi,
+      dimensioneDidascalia: (iniziale, minimo, largo, alto, inColonna, misura) => {
+        if (this.ingresso.coda.sospesa) return null;
+        /** @type {any} */ (this.m).tarsolaMisura = misura;
+        return this.m._tw_dimensione_didascalia(iniziale, minimo, largo, alto, inColonna ? 1 : 0);
+      }});
+    this.pannelli = new Pannelli({strutture: this.specchio.finestre, cornici: fatto.cornici, aree: fatto.aree,
+      schermo: this.schermo, stato: (i) => this.specchio.statoFinestra(i), scala: () => this.scala});
+    allargaBersagli(this.schermo, this.menuBar, s.targetSide);
     // The controls as they stand are in the structure, and are drawn once, at the scale that
     // fits; the changes then add the windows and the focus.
     this.riscala();
@@ -116,7 +135,7 @@ export class Vista {
   prendiAnticipo(dati) {
     for (const a of dati) {
       if ("nome" in a) {
-        const c = this.controlli.find((k) => k.fullName === a.nome);
+        const c = this.specchio.controlli.find((k) => k.fullName === a.nome);
         if (c) this.ingresso.click(c.id, a.tocco);
       } else if (a.tipo === "keydown") {
         this.tastiera.tastoGiu(new KeyboardEvent("keydown", a.tasto));
@@ -126,24 +145,78 @@ export class Vista {
     }
   }
 
-  // Pixels from twips at the present scale.
-  /** @param {number} t */
-  px(t) { return t * this.scala; }
-
+  // What changed in the model, shown: each control and window, the focus and the active
+  // window, the screen kept awake, the speech; after a user's action, what a screen reader
+  // is told of it.
   /** @param {boolean} annuncia */
-  aggiorna(annuncia) { aggiorna(this, annuncia); }
-  /** @param {number} i */
-  mostra(i) { mostra(this, i); }
-  /** @param {number} i */
-  dimensionaPannello(i) { dimensionaPannello(this, i); }
-  mostraFocus() { mostraFocus(this); }
-  adattaDidascalie() { adattaDidascalie(this); }
-  riscala() { riscala(this); }
-  aggiornaBanda() { aggiornaBanda(this); }
+  aggiorna(annuncia) {
+    /** @type {Cambiamenti} */
+    const d = JSON.parse(this.m.UTF8ToString(this.m._tw_cambiamenti(annuncia ? 1 : 0)));
+    const {controlli, finestre} = this.specchio.applica(d);
+    for (const i of controlli) this.controlli.mostra(i);
+    for (const i of finestre) {
+      const {comparsa, sparita} = this.pannelli.mostra(i);
+      // A window's text boxes and buttons are laid out only once it shows, and are fitted then.
+      if (comparsa) this.specchio.controlli.forEach((c, j) => {
+        if (c.window === i && (c.multiLine || c.state.kind === "button")) this.controlli.mostra(j);
+      });
+      if (i > 0 && sparita) this.riscala();  // the design may grow again
+      // Pinch-zoomed, a window that comes up is brought into the part of the page in sight.
+      if (comparsa && i > 0 && window.visualViewport && window.visualViewport.scale > 1) this.pannelli.portaInVista(i);
+    }
+    this.veglia.imposta(!d.ended && d.problemOpen);
+    this.voce.esegui(d.speech);
+    if (d.ended) { this.fine(); return; }
+    if (d.language && d.language !== this.specchio.lingua) this.parla(d.language);
+    this.specchio.attiva = d.active;
+    this.pannelli.attiva(d.active);
+    this.controlli.adattaDidascalie();
+    this.aggiornaBanda();
+    if (!this.tastiera.inMenu) this.cornice.mostra();
+    if (d.announce.length) this.annunci.textContent = d.announce.join(". ");
+    this.dopoAggiornamento(this.m, d);
+  }
+
+  // Everything drawn again at the scale that fits now. Through a slip the design holds
+  // still: a tablet's keyboard goes down while the error window is in front and comes back
+  // up when it closes, and the screen would jump to its full size and back. While a window
+  // of the program's own is in front the design does not grow; it is fitted again when that
+  // window goes.
+  riscala() {
+    const {sopra, menu, scala} = misura(this.m);
+    if (scala > this.scala && this.pannelli.davanti()) { this.aggiornaBanda(); return; }
+    document.body.style.setProperty("--sopra", sopra + "px");
+    this.scala = scala;
+    this.menuBar.style.height = menu + "px";
+    this.menuBar.style.fontSize = testoMenu(menu) + "px";
+    this.pannelli.riscala();
+    this.aggiornaBanda();
+    this.specchio.controlli.forEach((_, i) => this.controlli.mostra(i));
+    this.controlli.adattaDidascalie();
+    if (!this.tastiera.inMenu) this.cornice.mostra();
+  }
+
+  // The copy's band over a small screen's keyboard: the focused window's multi-line boxes,
+  // when one of them has the focus, with their design places and text sizes. A statement
+  // fitted to its box is fitted again to the band's, and back.
+  aggiornaBanda() {
+    const {controlli: tutti, focus} = this.specchio;
+    const f = focus >= 0 ? tutti[focus] : null;
+    /** @type {import("./banda.js").Casella[]} */ const caselle = [];
+    if (f && f.state.kind === "textbox" && f.multiLine) {
+      tutti.forEach((c, i) => {
+        if (c.window !== f.window || c.state.kind !== "textbox" || !c.multiLine || !c.state.onScreen) return;
+        const casella = {e: this.elementi[i], alto: c.state.top || 0, altezza: c.state.height || 0, px: c.font.points * 20 * this.scala};
+        if (c === f) caselle.unshift(casella); else caselle.push(casella);
+      });
+    }
+    if (this.banda.aggiorna(visibile(), caselle, this.pannelli.davanti()))
+      tutti.forEach((c, i) => { if (c.state.kind === "textbox" && c.multiLine) this.caselle.mostraTesto(i); });
+  }
 
   // Whether the model's focus is in a text box.
   inCasella() {
-    const t = this.focus >= 0 ? this.elementi[this.focus] : null;
+    const t = this.specchio.focus >= 0 ? this.elementi[this.specchio.focus] : null;
     return t instanceof HTMLInputElement || t instanceof HTMLTextAreaElement;
   }
 
@@ -151,7 +224,7 @@ export class Vista {
   // voice, and the page's own names follow.
   /** @param {string} lingua */
   parla(lingua) {
-    this.lingua = lingua;
+    this.specchio.lingua = lingua;
     document.documentElement.lang = lingua;
     const nomi = this.lingue.find((l) => l.code === lingua) ?? this.lingue[0];
     this.menuBar.setAttribute("aria-label", nomi.menu);

@@ -290,7 +290,8 @@ extern const ListaParole listaItaliano, listaFrancese, listaInglese, listaSpagno
 // One language: its texts, its word list, and what its menu command does besides
 // loading the texts.
 struct Lingua {
-    const char* codice;  // ISO 639-1, as the command line and the desktop's locale name it
+    const char* codice;   // ISO 639-1, as the command line and the desktop's locale name it
+    const char* regione;  // ISO 3166: where the language is spoken as its voice is sought first
     const TestiLingua& testi;
     const ListaParole& parole;
     const NomiAccessibili& nomi;
@@ -303,24 +304,28 @@ enum class IdLingua { Italiano, Francese, Inglese, Spagnolo };
 // The four languages side by side.
 inline const std::array<Lingua, 4> lingue{{
     {.codice = "it",
+     .regione = "IT",
      .testi = testiItaliano,
      .parole = listaItaliano,
      .nomi = nomiItaliano,
      .menuRicaricaParole = false,
      .menuMostraLivello = true},
     {.codice = "fr",
+     .regione = "FR",
      .testi = testiFrancese,
      .parole = listaFrancese,
      .nomi = nomiFrancese,
      .menuRicaricaParole = true,
      .menuMostraLivello = false},
     {.codice = "en",
+     .regione = "GB",
      .testi = testiInglese,
      .parole = listaInglese,
      .nomi = nomiInglese,
      .menuRicaricaParole = false,
      .menuMostraLivello = false},
     {.codice = "es",
+     .regione = "ES",
      .testi = testiSpagnolo,
      .parole = listaSpagnolo,
      .nomi = nomiSpagnolo,

@@ -29,8 +29,7 @@ inline constexpr bool regioneLetter(std::string_view regione) {
     return std::find(regioniLetter.begin(), regioniLetter.end(), regione) != regioniLetter.end();
 }
 
-// The printable area's width and height of a paper.
+// The printable area's width of a paper.
 inline constexpr double larghezzaStampabile(const Carta& c) { return c.larghezza - 2 * margineCarta; }
-inline constexpr double altezzaStampabile(const Carta& c) { return c.altezza - 2 * margineCarta; }
 
 }  // namespace tarsola

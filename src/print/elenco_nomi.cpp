@@ -39,13 +39,6 @@ std::optional<char32_t> prossimoCodice(std::string_view b, std::size_t& i) {
 
 bool spazio(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00a0'; }
 
-template <std::size_t N>
-bool in(char32_t c, const std::array<IntervalloUnicode, N>& tabella) {
-    const auto i = std::upper_bound(tabella.begin(), tabella.end(), c,
-                                    [](char32_t x, const IntervalloUnicode& r) { return x < r.da; });
-    return i != tabella.begin() && c <= std::prev(i)->a;
-}
-
 // White space, the no-break spaces among it.
 bool spazioUnicode(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
@@ -54,7 +47,7 @@ bool spazioUnicode(char32_t c) {
 
 // What stands around a name without being part of it: white space, and what shows nothing at
 // all (zero-width spaces and joiners, the byte-order mark, soft hyphens, bidi controls).
-bool margine(char32_t c) { return spazioUnicode(c) || in(c, ignorabili); }
+bool margine(char32_t c) { return spazioUnicode(c) || inTabella(c, ignorabili); }
 
 bool apostrofo(char32_t c) {
     return c == U'\'' || c == 0x2019 || c == 0x2018 || c == 0x02BC || c == 0x02BB || c == U'`' || c == 0xB4 ||
@@ -71,7 +64,7 @@ bool trattino(char32_t c) {
 std::u16string chiave(std::u16string_view nome) {
     std::u16string k;
     for (const char32_t c : codici(nome)) {
-        if (in(c, ignorabili) || in(c, diacritici)) continue;
+        if (inTabella(c, ignorabili) || inTabella(c, diacritici)) continue;
         if (spazioUnicode(c)) {
             if (!k.empty() && k.back() != u' ') k += u' ';
             continue;
@@ -116,7 +109,7 @@ ElencoNomi leggiElencoNomi(std::string_view byte) {
         const auto da = std::find_if_not(nome.begin(), nome.end(), margine);
         const auto a = std::find_if_not(nome.rbegin(), std::make_reverse_iterator(da), margine).base();
         const bool vuota = da == a;
-        const bool segno = std::any_of(da, a, [](char32_t c) { return !in(c, senzaSegno); });
+        const bool segno = std::any_of(da, a, [](char32_t c) { return !inTabella(c, senzaSegno); });
         if (!vuota && segno) {
             std::u16string n;
             for (auto k = da; k != a; ++k) aggiungiCodice(n, *k);

@@ -5,14 +5,39 @@
 
 #include <QAccessibleWidget>
 #include <QRadioButton>
+#include <QVariant>
 
 namespace tarsola {
 
+QAccessible::Role ruoloQt(Ruolo r) {
+    switch (r) {
+        case Ruolo::Pulsante: return QAccessible::PushButton;
+        case Ruolo::Casella:
+        case Ruolo::TestoLetto: return QAccessible::EditableText;
+        case Ruolo::Testo: return QAccessible::StaticText;
+        case Ruolo::Gruppo: return QAccessible::Grouping;
+        case Ruolo::Radio: return QAccessible::RadioButton;
+        case Ruolo::Immagine: return QAccessible::Graphic;
+        case Ruolo::VoceMenu: return QAccessible::MenuItem;
+        case Ruolo::Nessuno: return QAccessible::NoRole;
+    }
+    return QAccessible::NoRole;
+}
+
+void impostaRuolo(QWidget& w, Ruolo r) { w.setProperty("tarsola-ruolo", static_cast<int>(r)); }
+
 namespace {
+
+// The role the presentation gave the control a widget shows, as the toolkit names it.
+QAccessible::Role ruoloDi(const QObject* o, QAccessible::Role altrimenti) {
+    const QVariant r = o->property("tarsola-ruolo");
+    return r.isValid() ? ruoloQt(static_cast<Ruolo>(r.toInt())) : altrimenti;
+}
 
 class FiguraAccessibile : public QAccessibleWidget {
 public:
-    explicit FiguraAccessibile(FiguraWidget* figura) : QAccessibleWidget(figura, QAccessible::Graphic) {}
+    explicit FiguraAccessibile(FiguraWidget* figura)
+        : QAccessibleWidget(figura, ruoloDi(figura, QAccessible::Graphic)) {}
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& azione) override {
         auto* figura = static_cast<FiguraWidget*>(widget());
@@ -22,7 +47,8 @@ public:
 
 class EtichettaAccessibile : public QAccessibleWidget {
 public:
-    explicit EtichettaAccessibile(EtichettaWidget* etichetta) : QAccessibleWidget(etichetta, QAccessible::StaticText) {}
+    explicit EtichettaAccessibile(EtichettaWidget* etichetta)
+        : QAccessibleWidget(etichetta, ruoloDi(etichetta, QAccessible::StaticText)) {}
     QString text(QAccessible::Text t) const override {
         const QString testo = QAccessibleWidget::text(t);
         return t == QAccessible::Name && testo.isEmpty() ? static_cast<QLabel*>(widget())->text() : testo;
@@ -38,7 +64,8 @@ public:
 // is not exclusive by itself a check box), and its actions do what a click does.
 class OpzioneAccessibile : public QAccessibleWidget {
 public:
-    explicit OpzioneAccessibile(QRadioButton* opzione) : QAccessibleWidget(opzione, QAccessible::RadioButton) {}
+    explicit OpzioneAccessibile(QRadioButton* opzione)
+        : QAccessibleWidget(opzione, ruoloDi(opzione, QAccessible::RadioButton)) {}
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;

@@ -2,8 +2,6 @@
 
 #include "testo.h"
 
-#include <algorithm>
-
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,16 +25,6 @@ QFont carattereQt(const Carattere& c, double pixelPerTwip) {
 }
 
 QFont carattereMenu(double pixelPerTwip) { return carattereQt(Carattere{8.25, false, false}, pixelPerTwip); }
-
-QFont carattereCheEntra(QFont carattere, int altezza) {
-    const int spazio = std::max(2, altezza / 8);  // room above and below the letters
-    for (int passi = 0; passi < 40 && QFontMetrics(carattere).height() > altezza - 2 * spazio; ++passi) {
-        const qreal punti = carattere.pointSizeF() * 0.95;
-        if (punti < 4) break;
-        carattere.setPointSizeF(punti);
-    }
-    return carattere;
-}
 
 QString testoPerDocumento(const std::u16string& testo) { return qtesto(acapoSemplici(testo)); }
 

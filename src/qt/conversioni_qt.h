@@ -21,10 +21,6 @@ QFont carattereQt(const Carattere& c, double pixelPerTwip);
 // The font of the menu bar at the design's scale: the size a menu of the design's own has.
 QFont carattereMenu(double pixelPerTwip);
 
-// A caption's font, made smaller where its line would not fit inside the button's height
-// with a little room above and below.
-QFont carattereCheEntra(QFont carattere, int altezza);
-
 // The text of a multi-line box as a text document holds it, each CR LF one line break.
 QString testoPerDocumento(const std::u16string& testo);
 

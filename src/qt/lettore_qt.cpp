@@ -17,12 +17,13 @@ namespace {
 // The service's voice for a language: its own country's first (it_IT, fr_FR, en_GB, es_ES),
 // else any of that language.
 std::optional<QLocale> localePer(const QTextToSpeech& voce, IdLingua lingua) {
-    const QLocale voluto(QString::fromLatin1(tarsola::lingua(lingua).codice));
+    const Lingua& l = tarsola::lingua(lingua);
+    const QLocale voluto(QString::fromLatin1(l.codice) + u'_' + QString::fromLatin1(l.regione));
     std::optional<QLocale> trovato;
-    for (const QLocale& l : voce.availableLocales()) {
-        if (l.language() != voluto.language()) continue;
-        if (l.territory() == voluto.territory()) return l;
-        if (!trovato) trovato = l;
+    for (const QLocale& disponibile : voce.availableLocales()) {
+        if (disponibile.language() != voluto.language()) continue;
+        if (disponibile.territory() == voluto.territory()) return disponibile;
+        if (!trovato) trovato = disponibile;
     }
     return trovato;
 }

@@ -1,12 +1,13 @@
 #include "vista_aiuti.h"
 
+#include "adattamento.h"
 #include "conversioni_qt.h"
-#include "misura.h"
+#include "didascalia.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringList>
 #include <QWidget>
 
 namespace tarsola {
@@ -38,35 +39,36 @@ void coloraTesto(QWidget* w, const Controllo& c) {
     w->setPalette(tavolozza);
 }
 
-// A tall narrow button (ZERO, HOME) shows its one-word caption one letter a line.
-QString captionPulsante(const QPushButton& b, const std::u16string& testo) {
-    const QString caption = senzaMnemonico(testo);
-    if (b.width() >= b.height() || caption.contains(u' ') || caption.size() < 2) return caption;
-    QStringList lettere;
-    for (const QChar ch : caption) lettere << QString(ch);
-    return lettere.join(u'\n');
+QString captionPulsante(const Controllo& c) { return senzaMnemonico(didascalia(c).testo); }
+
+QFont carattereDidascalia(const Controllo& c, double pixelPerTwip, int larghezza, int altezza) {
+    QFont f = carattereQt(c.carattere, pixelPerTwip);
+    const Didascalia d = didascalia(c);
+    const QString testo = qtesto(d.testo);
+    const double punti = dimensioneDidascalia(f.pointSizeF(), 4, larghezza, altezza, d.inColonna, [&](double p) {
+        f.setPointSizeF(p);
+        const QFontMetricsF m(f);
+        const QRectF r = m.boundingRect(QRectF(0, 0, larghezza, altezza), Qt::AlignCenter, testo);
+        return MisuraTesto{r.width(), r.height(), m.height()};
+    });
+    f.setPointSizeF(punti);
+    return f;
 }
 
-// A statement longer than its box is shown in a smaller size, so the child reads it whole.
 void adattaCarattere(QPlainTextEdit& t, const Controllo& c, double pixelPerTwip) {
     QFont f = carattereQt(c.carattere, pixelPerTwip);
-    // A text of thousands of characters cannot fit at any size: it keeps the layout's
-    // size and wraps, and measuring it again and again would only freeze the window.
-    if (t.document()->characterCount() > piuLungoDaAdattare) {
-        if (t.font() != f) t.setFont(f);
-        return;
-    }
     const int margine = 2 * static_cast<int>(t.document()->documentMargin()) + 2;
     const QRect area = t.contentsRect();
     const QString testo = t.toPlainText();
-    const double inizio = f.pointSizeF();
-    const double passo = inizio / c.carattere.punti;  // a model point at this scale
-    for (double punti = inizio; punti >= puntiMinimiAdattati * passo; punti -= passo / 2) {
-        f.setPointSizeF(punti);
-        const QRect necessario =
-            QFontMetrics(f).boundingRect(QRect(0, 0, area.width() - margine, 1 << 20), Qt::TextWordWrap, testo);
-        if (necessario.height() <= area.height() - margine) break;
-    }
+    const double passo = f.pointSizeF() / c.carattere.punti;  // a model point at this scale
+    const double punti =
+        puntiAdattati(c.carattere.punti, static_cast<std::size_t>(t.document()->characterCount()), [&](double p) {
+            f.setPointSizeF(p * passo);
+            const QRect necessario =
+                QFontMetrics(f).boundingRect(QRect(0, 0, area.width() - margine, 1 << 20), Qt::TextWordWrap, testo);
+            return necessario.height() <= area.height() - margine;
+        });
+    f.setPointSizeF(punti * passo);
     if (t.font() != f) t.setFont(f);
 }
 

@@ -4,6 +4,7 @@
 #include "controllo.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <string>
@@ -19,8 +20,10 @@ QColor qcolore(Colore c);
 QString senzaMnemonico(const std::u16string& testo);
 // The colours the layout gives a control, on its widget.
 void coloraTesto(QWidget* w, const Controllo& c);
-// A tall narrow button (ZERO, HOME) shows its one-word caption one letter a line.
-QString captionPulsante(const QPushButton& b, const std::u16string& testo);
+// A button's caption as the presentation shows it (a tall narrow button's one letter a line).
+QString captionPulsante(const Controllo& c);
+// The font a button's caption is drawn in, made smaller where it would not fit the button.
+QFont carattereDidascalia(const Controllo& c, double pixelPerTwip, int larghezza, int altezza);
 // A statement longer than its box is shown in a smaller size, so the child reads it whole.
 void adattaCarattere(QPlainTextEdit& t, const Controllo& c, double pixelPerTwip);
 

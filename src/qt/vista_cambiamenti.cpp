@@ -5,6 +5,7 @@
 #include "chiusura_x11.h"
 #include "conversioni_qt.h"
 #include "testo.h"
+#include "testo_mostrato.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -17,19 +18,6 @@
 #include <QScreen>
 
 namespace tarsola {
-
-namespace {
-
-// A disabled multi-line box neither scrolls nor takes the caret, so it only ever shows
-// the beginning of its text: it is given that much, and a wrong copy of a megabyte in the
-// error window does not freeze the window while the text is laid out.
-std::u16string testoVisibile(const Controllo& c) {
-    constexpr std::size_t piuDiQuantoSiVede = 4096;
-    if (c.abilitato() || c.testo().size() <= piuDiQuantoSiVede) return c.testo();
-    return c.testo().substr(0, static_cast<std::size_t>(allineaCaret(c.testo(), piuDiQuantoSiVede)));
-}
-
-}  // namespace
 
 void VistaQt::sincronizza(const Controllo& c) {
     if (c.tipo == Tipo::Timer) {
@@ -61,14 +49,16 @@ void VistaQt::controlloCambiato(const Controllo& c, Proprieta p) {
     }
     switch (p) {
         case Proprieta::Testo:
-            if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(captionPulsante(*b, c.testo()));
+            if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(captionPulsante(c));
             else if (auto* r = qobject_cast<QRadioButton*>(w)) r->setText(senzaMnemonico(c.testo()));
             else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(qtesto(c.testo()));
             else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(senzaMnemonico(c.testo()));
             else if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 mostraRiga(*e, c);
             } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-                const QString testo = testoPerDocumento(testoVisibile(c));
+                // A box the child cannot type in shows the beginning of a huge text: a wrong copy
+                // of a megabyte in the error window does not freeze the window while it is laid out.
+                const QString testo = testoPerDocumento(testoMostrato(c));
                 const QString prima = t->toPlainText();
                 if (prima != testo) {
                     t->setPlainText(testo);

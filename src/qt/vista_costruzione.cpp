@@ -3,6 +3,8 @@
 #include "vista.h"
 #include "vista_aiuti.h"
 
+#include "accessibile.h"
+#include "accessibilita.h"
 #include "conversioni_qt.h"
 #include "cornice_focus.h"
 #include "widget_premibili.h"
@@ -17,12 +19,9 @@
 
 namespace tarsola {
 
-// What a screen reader says a control is: the name the program gave it, or else its
-// caption as written (a tall button's letters one a line are still one word).
+// What a screen reader says a control is, as the presentation names it.
 void VistaQt::nomina(const Controllo& c, QWidget& w) {
-    QString nome = qtesto(c.nomeAccessibile());
-    if (nome.isEmpty() && (c.tipo == Tipo::Pulsante || c.tipo == Tipo::Opzione || c.tipo == Tipo::Etichetta))
-        nome = qtesto(c.testo()).trimmed();
+    const QString nome = qtesto(nomeAccessibile(c));
     if (w.accessibleName() != nome) w.setAccessibleName(nome);  // tells a screen reader of the change
 }
 
@@ -108,6 +107,7 @@ QWidget* VistaQt::crea(const Controllo& costante) {
         default: return nullptr;
     }
     w->setObjectName(QString::fromStdString(k.nome));
+    impostaRuolo(*w, ruolo(k));  // before a screen reader first asks for the widget
     if (k.tipo == Tipo::Pulsante && k.sfondo) coloraTesto(w, k);
     misura(k, *w);
     w->setFocusPolicy(Qt::NoFocus);  // the model decides where the focus is

@@ -24,8 +24,7 @@ int VistaQt::px(int twips) const { return static_cast<int>(std::lround(twips * p
 
 // Size, place and font of a control's widget at the present scale.
 void VistaQt::misura(const Controllo& k, QWidget& w) {
-    if (qobject_cast<QPushButton*>(&w))
-        w.setFont(carattereCheEntra(carattereQt(k.carattere, pixelPerTwip_), px(k.height)));
+    if (qobject_cast<QPushButton*>(&w)) w.setFont(carattereDidascalia(k, pixelPerTwip_, px(k.width), px(k.height)));
     else w.setFont(carattereQt(k.carattere, pixelPerTwip_));
     w.setGeometry(px(k.left), px(k.top), px(k.width), px(k.height));
     // The digits keep a little room from the box's edge.

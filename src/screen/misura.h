@@ -20,11 +20,4 @@ inline constexpr double pixelPerTwipOriginale = 1.0 / 15;
 // The largest scale, the same both ways, at which the extent fits larghezza x altezza pixels.
 double pixelPerTwipCheEntra(double larghezza, double altezza, Estensione e);
 
-// A statement longer than its box is drawn smaller so that the child reads it whole: in
-// half points from the layout's size down to this, the size a six-year-old still reads at
-// arm's length; below it the text wraps and scrolls instead. A text longer than the second
-// is not fitted at all: it cannot fit at any size, and measuring it would hold the screen.
-inline constexpr double puntiMinimiAdattati = 8;
-inline constexpr int piuLungoDaAdattare = 2000;
-
 }  // namespace tarsola

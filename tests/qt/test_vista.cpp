@@ -8,6 +8,7 @@
 #include "misura.h"
 #include "risolvi.h"
 #include "stile_in_scala.h"
+#include "testo_mostrato.h"
 
 #include <QAction>
 #include <QApplication>
@@ -390,11 +391,12 @@ private Q_SLOTS:
         QTest::keyClick(w(f_->storia2), Qt::Key_V, Qt::ControlModifier);
         const QString modello = QString::fromStdU16String(app_->programma().modulo.testoProblema);
         QCOMPARE(testo(f_->storia2), modello.left(modello.size() - 1));
-        // The error window's box never scrolls: it shows the beginning of the wrong copy.
+        // The error window's box never scrolls: it shows the beginning of the wrong copy, as
+        // the presentation gives it.
         Form3& f3 = app_->programma().f3;
         QCOMPARE(f3.Text1.testo().size(), std::size_t(1) << 20);
-        QVERIFY(testo(f3.Text1).size() < 10000);
-        QVERIFY(mega.startsWith(testo(f3.Text1)));
+        QCOMPARE(testo(f3.Text1), QString::fromStdU16String(testoMostrato(f3.Text1)));
+        QCOMPARE(testo(f3.Text1), mega.left(static_cast<int>(lettereMostrate)) + QStringLiteral("…"));
     }
 
     void unloadingAWindowShowsItsStartingValuesWhenItComesBack() {

@@ -1,0 +1,2 @@
+// Must not compile: the presentation cannot see Qt.
+#include <QWidget>
