@@ -27,9 +27,11 @@ run: build
 	$(BUILD)/tarsola
 
 # The tests run every scenario through the browser build's driver too, and the page in Chromium.
+# TESTS='regex' runs only the tests whose names match it.
+TESTS ?=
 test: WEB_FLAGS = -DTARSOLA_WEB_BUILD=$(abspath $(WEB))
 test: web build
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) $(if $(TESTS),-R '$(TESTS)')
 
 web-deps:
 	@scripts/install-deps web

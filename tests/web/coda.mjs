@@ -3,7 +3,7 @@
 // once, or gives another action from inside its handling, as a focus moved by the model
 // makes the browser end a composition.
 //   node tests/web/coda.mjs
-import {Coda} from "../../web/coda.js";
+import {Coda} from "../../web/view/coda.js";
 
 // Each step: {azione: name, fa: "subito" | "messaggio" | "errore" | "dentro:NAME"},
 // {ok: name} answers that action's message box, {risponde: name} answers it as the page

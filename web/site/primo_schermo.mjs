@@ -16,12 +16,12 @@ import {createHash} from "node:crypto";
 import fs from "node:fs";
 import {createRequire} from "node:module";
 import path from "node:path";
-import {FACCIA} from "./base.js";
-import {ruoloAria} from "./controlli.js";
-import {pocoContrasto} from "./costruzione.js";
+import {FACCIA} from "../view/base.js";
+import {ruoloAria} from "../view/controlli.js";
+import {pocoContrasto} from "../view/costruzione.js";
 
-/** @typedef {import("./base.js").Controllo} Controllo */
-/** @typedef {import("./base.js").Finestra} Finestra */
+/** @typedef {import("../view/base.js").Controllo} Controllo */
+/** @typedef {import("../view/base.js").Finestra} Finestra */
 
 const [programma, paginaIn, stileIn, anticipoIn, script, wasm, fuori] = process.argv.slice(2);
 if (!fuori) throw new Error("usage: node primo_schermo.mjs PROGRAM.js index.html stile.css anticipo.js tarsola.js tarsola-web.wasm OUT.html");
@@ -44,7 +44,7 @@ const [larghezza, altezza] = s.design;
 const html = (t) => t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
 /** @param {number} twip a length at the page's scale */
 const px = (twip) => `calc(var(--s) * ${twip})`;
-/** @param {import("./base.js").Carattere} f */
+/** @param {import("../view/base.js").Carattere} f */
 const carattere = (f) => `font-family: ${FACCIA}; font-size: ${px(f.points * 20)}; ` +
   `font-weight: ${f.bold ? "bold" : "normal"}; text-decoration: ${f.underline ? "underline" : "none"};`;
 

@@ -30,10 +30,10 @@ import {Ingresso} from "./ingresso.js";
 import {Orologi} from "./orologio.js";
 import {misura, seguiLoSchermo, testoMenu, visibile} from "./scala.js";
 import {Specchio} from "./specchio.js";
-import {areaStampabile, disegnaPagine, impostaCarta} from "./stampa.js";
+import {areaStampabile, disegnaPagine, impostaCarta} from "../print/stampa.js";
 import {Tastiera} from "./tastiera.js";
 import {Veglia} from "./veglia.js";
-import {letturaAccesa, Voce} from "./voce.js";
+import {letturaAccesa, Voce} from "../speech/voce.js";
 
 /** @typedef {import("./base.js").Modulo} Modulo */
 /** @typedef {import("./base.js").LinguaPagina} LinguaPagina */

@@ -6,7 +6,7 @@
 import {elemento, linguaDelBrowser} from "./base.js";
 import {altezzaRiga, larghezzaTesto} from "./misure.js";
 import {gancioDiProva} from "./prova.js";
-import {stampa} from "./stampa.js";
+import {stampa} from "../print/stampa.js";
 import {Vista} from "./vista.js";
 
 /** @typedef {import("./base.js").Modulo} Modulo */

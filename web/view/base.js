@@ -20,7 +20,7 @@
  *   loaded: boolean, shown: boolean}} StatoFinestra
  * @typedef {{controls: Record<string, Stato>, windows: Record<string, StatoFinestra>, focus: number,
  *   active: number, ended: boolean, language: string, problemOpen: boolean,
- *   speech: import("./voce.js").Detto[], announce: string[]}} Cambiamenti
+ *   speech: import("../speech/voce.js").Detto[], announce: string[]}} Cambiamenti
  * @typedef {{op: string, x?: number, y?: number, size?: number, text?: string, x1?: number, y1?: number,
  *   x2?: number, y2?: number, color?: string}} Operazione
  * @typedef {{margin: number, a4: [number, number], letter: [number, number]}} Carte the papers the page

@@ -4,11 +4,11 @@
 // browser's print dialog with all its pages. What the page cannot use, from its address or
 // its form, the program says, by the field it belongs to, and nothing is made of it.
 // @ts-check
-import {conDati, elemento, linguaDelBrowser} from "./base.js";
-import {altezzaRiga, larghezzaTesto} from "./misure.js";
-import {disegnaPagine} from "./stampa.js";
+import {conDati, elemento, linguaDelBrowser} from "../view/base.js";
+import {altezzaRiga, larghezzaTesto} from "../view/misure.js";
+import {disegnaPagine} from "../print/stampa.js";
 
-/** @typedef {import("./base.js").Modulo & {_tw_testi_serie: (lingua: number) => number}} Modulo */
+/** @typedef {import("../view/base.js").Modulo & {_tw_testi_serie: (lingua: number) => number}} Modulo */
 /** @typedef {{field: string, text: string}} Sbagliato a value the page cannot use, by its field */
 
 /** @param {string} nome @returns {HTMLSelectElement} */

@@ -1,10 +1,10 @@
 // The printed pages, drawn for the browser's print dialog on the paper chosen.
 // @ts-check
-import {FACCIA, elemento} from "./base.js";
-import {misure} from "./misure.js";
+import {FACCIA, elemento} from "../view/base.js";
+import {misure} from "../view/misure.js";
 
-/** @typedef {import("./base.js").Operazione} Operazione */
-/** @typedef {import("./base.js").Carte} Carte */
+/** @typedef {import("../view/base.js").Operazione} Operazione */
+/** @typedef {import("../view/base.js").Carte} Carte */
 
 /** @type {number} */ let regolaCarta = -1;
 
