@@ -5,6 +5,7 @@
 
 #include "testo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -158,125 +159,172 @@ void Driver::get(std::string_view percorso) const {
     risposte_ << valore->scrivi() << '\n';
 }
 
+// One line's command and what follows it: its words, or its text whole (type and paste).
+struct Driver::Riga {
+    std::string_view comando, resto;
+    bool conArgomenti = false;  // something follows the command
+    std::vector<std::string_view> argomenti;
+
+    // Exactly n arguments, or the line is not understood.
+    void serve(std::size_t n) const {
+        if (!conArgomenti || argomenti.size() != n)
+            throw ErroreRiga{std::string(comando) + " takes " + std::to_string(n) + " argument(s)"};
+    }
+};
+
+namespace {
+
+const std::pair<std::string_view, Tasto> nomiTasti[] = {
+    {"Backspace", Tasto::Backspace},
+    {"Delete", Tasto::Delete},
+    {"Enter", Tasto::Enter},
+    {"Escape", Tasto::Escape},
+    {"Tab", Tasto::Tab},
+    {"Space", Tasto::Space},
+    {"Left", Tasto::Left},
+    {"Right", Tasto::Right},
+    {"Home", Tasto::Home},
+    {"End", Tasto::End},
+};
+
+}  // namespace
+
+void Driver::click(const Riga& r) {
+    r.serve(1);
+    Schermo& schermo = programma_->schermo;
+    if (Finestra* f = finestra(r.argomenti[0])) schermo.clickFinestra(*f);
+    else
+        schermo.click(controllo(r.argomenti[0]),
+                      r.comando == "touch" ? Schermo::Puntatore::Tocco : Schermo::Puntatore::Mouse);
+}
+
+void Driver::scrivi(const Riga& r) {
+    if (!r.conArgomenti) throw ErroreRiga{std::string(r.comando) + " needs a text"};
+    Schermo& schermo = programma_->schermo;
+    const std::u16string testo = senzaEscape(r.resto);
+    if (r.comando == "paste") {
+        schermo.incolla(testo);
+        return;
+    }
+    for (const char32_t c : codici(testo)) {
+        if (schermo.terminato()) break;
+        schermo.carattere(c);
+    }
+}
+
+void Driver::tasto(const Riga& r) {
+    r.serve(1);
+    for (const auto& [nome, t] : nomiTasti)
+        if (nome == r.argomenti[0]) return programma_->schermo.tasto(t);
+    throw ErroreRiga{"unknown key " + citazione(r.argomenti[0])};
+}
+
+void Driver::caret(const Riga& r) {
+    r.serve(1);
+    programma_->schermo.caretUtente(static_cast<int>(intero(r.argomenti[0], 0, 1'000'000'000)));
+}
+
+void Driver::tick(const Riga& r) {
+    long long n = 1;
+    if (r.conArgomenti) {
+        r.serve(1);
+        n = intero(r.argomenti[0], 0, 1'000'000'000);
+    }
+    for (long long i = 0; i < n; ++i) programma_->schermo.tick(programma_->f1.Timer1);
+}
+
+void Driver::estrazioni(const Riga& r) {
+    if (!r.conArgomenti || r.resto.empty()) throw ErroreRiga{"draws needs at least one value"};
+    std::vector<double> valori;
+    for (const auto a : r.argomenti) {
+        double v = 0;
+        if (!leggiReale(a, v) || !(v >= 0 && v < 1))
+            throw ErroreRiga{"a draw must be a real in [0, 1): \"" + citazione(a) + "\""};
+        valori.push_back(v);
+    }
+    for (const double v : valori) casuale_.accoda(v);
+}
+
+void Driver::lettura(const Riga& r) {
+    r.serve(1);
+    if (r.argomenti[0] != "on" && r.argomenti[0] != "off") throw ErroreRiga{"read-aloud takes on or off"};
+    programma_->f1.impostaLettore(r.argomenti[0] == "on" ? &lettore_ : nullptr);
+}
+
+void Driver::voci(const Riga& r) {
+    std::vector<IdLingua> voci;
+    for (const auto a : r.conArgomenti ? r.argomenti : std::vector<std::string_view>{}) {
+        const auto l = linguaDiCodice(a);
+        if (!l) throw ErroreRiga{"unknown language " + citazione(a)};
+        voci.push_back(*l);
+    }
+    lettore_.impostaVoci(std::move(voci));
+}
+
+void Driver::chiudi(const Riga& r) {
+    r.serve(1);
+    Finestra* f = finestra(r.argomenti[0]);
+    if (!f) throw ErroreRiga{"close takes Form1 or Form3"};
+    programma_->schermo.chiudi(*f);
+}
+
+void Driver::leggi(const Riga& r) {
+    r.serve(1);
+    get(r.argomenti[0]);
+}
+
+void Driver::tutto(const Riga& r) {
+    if (r.conArgomenti) r.serve(0);
+    risposte_ << statoJson(*programma_, registri()).scrivi() << '\n';
+}
+
+// repeat N COMMAND: the command N times, as N lines of it.
+bool Driver::ripeti(const Riga& r) {
+    const auto secondo = r.resto.find(' ');
+    if (!r.conArgomenti || secondo == std::string_view::npos || secondo + 1 >= r.resto.size())
+        throw ErroreRiga{"repeat takes a count and a command"};
+    const long long n = intero(r.resto.substr(0, secondo), 0, 1'000'000'000);
+    const std::string_view ripetuto = r.resto.substr(secondo + 1);
+    if (ripetuto.starts_with("repeat ") || ripetuto.starts_with("screen "))
+        throw ErroreRiga{"repeat cannot repeat " + citazione(ripetuto.substr(0, ripetuto.find(' ')))};
+    for (long long i = 0; i < n; ++i)
+        if (!esegui(ripetuto, false)) return false;
+    return !programma_->schermo.terminato();
+}
+
 bool Driver::esegui(std::string_view riga, bool prima) {
     const auto spazio = riga.find(' ');
-    const std::string_view comando = riga.substr(0, spazio);
-    const std::string_view resto = spazio == std::string_view::npos ? std::string_view() : riga.substr(spazio + 1);
+    Riga r{riga.substr(0, spazio),
+           spazio == std::string_view::npos ? std::string_view() : riga.substr(spazio + 1),
+           spazio != std::string_view::npos,
+           {}};
     // type and paste take their text whole: it is never split into words.
-    const auto argomenti = comando == "type" || comando == "paste" ? std::vector<std::string_view>{} : parole(resto);
-    auto serve = [&](std::size_t n) {
-        if (spazio == std::string_view::npos || argomenti.size() != n)
-            throw ErroreRiga{std::string(comando) + " takes " + std::to_string(n) + " argument(s)"};
-    };
+    if (r.comando != "type" && r.comando != "paste") r.argomenti = parole(r.resto);
 
-    if (comando == "screen") {
+    if (r.comando == "screen") {
         if (!prima) throw ErroreRiga{"screen is allowed only as the first command"};
-        serve(2);
-        avvia(static_cast<int>(intero(argomenti[0], 1, 10'000'000)),
-              static_cast<int>(intero(argomenti[1], 1, 10'000'000)));
+        r.serve(2);
+        avvia(static_cast<int>(intero(r.argomenti[0], 1, 10'000'000)),
+              static_cast<int>(intero(r.argomenti[1], 1, 10'000'000)));
         return true;
     }
     if (!programma_) avvia(28800, 16200);
-    Schermo& schermo = programma_->schermo;
+    if (r.comando == "repeat") return ripeti(r);
 
-    if (comando == "repeat") {
-        // repeat N COMMAND: the command N times, as N lines of it.
-        const auto secondo = resto.find(' ');
-        if (spazio == std::string_view::npos || secondo == std::string_view::npos || secondo + 1 >= resto.size())
-            throw ErroreRiga{"repeat takes a count and a command"};
-        const long long n = intero(resto.substr(0, secondo), 0, 1'000'000'000);
-        const std::string_view ripetuto = resto.substr(secondo + 1);
-        if (ripetuto.starts_with("repeat ") || ripetuto.starts_with("screen "))
-            throw ErroreRiga{"repeat cannot repeat " + citazione(ripetuto.substr(0, ripetuto.find(' ')))};
-        for (long long i = 0; i < n; ++i)
-            if (!esegui(ripetuto, false)) return false;
-        return !schermo.terminato();
-    }
-
-    if (comando == "click" || comando == "touch") {
-        serve(1);
-        if (Finestra* f = finestra(argomenti[0])) schermo.clickFinestra(*f);
-        else
-            schermo.click(controllo(argomenti[0]),
-                          comando == "touch" ? Schermo::Puntatore::Tocco : Schermo::Puntatore::Mouse);
-    } else if (comando == "type" || comando == "paste") {
-        if (spazio == std::string_view::npos) throw ErroreRiga{std::string(comando) + " needs a text"};
-        const std::u16string testo = senzaEscape(resto);
-        if (comando == "type") {
-            for (const char32_t c : codici(testo)) {
-                if (schermo.terminato()) break;
-                schermo.carattere(c);
-            }
-        } else {
-            schermo.incolla(testo);
-        }
-    } else if (comando == "key") {
-        serve(1);
-        static const std::pair<std::string_view, Tasto> tasti[] = {
-            {"Backspace", Tasto::Backspace},
-            {"Delete", Tasto::Delete},
-            {"Enter", Tasto::Enter},
-            {"Escape", Tasto::Escape},
-            {"Tab", Tasto::Tab},
-            {"Space", Tasto::Space},
-            {"Left", Tasto::Left},
-            {"Right", Tasto::Right},
-            {"Home", Tasto::Home},
-            {"End", Tasto::End},
-        };
-        std::optional<Tasto> t;
-        for (const auto& [nome, tasto] : tasti)
-            if (nome == argomenti[0]) t = tasto;
-        if (!t) throw ErroreRiga{"unknown key " + citazione(argomenti[0])};
-        schermo.tasto(*t);
-    } else if (comando == "caret") {
-        serve(1);
-        schermo.caretUtente(static_cast<int>(intero(argomenti[0], 0, 1'000'000'000)));
-    } else if (comando == "tick") {
-        long long n = 1;
-        if (spazio != std::string_view::npos) {
-            serve(1);
-            n = intero(argomenti[0], 0, 1'000'000'000);
-        }
-        for (long long i = 0; i < n; ++i) schermo.tick(programma_->f1.Timer1);
-    } else if (comando == "draws") {
-        if (spazio == std::string_view::npos || resto.empty()) throw ErroreRiga{"draws needs at least one value"};
-        std::vector<double> valori;
-        for (const auto a : argomenti) {
-            double r = 0;
-            if (!leggiReale(a, r) || !(r >= 0 && r < 1))
-                throw ErroreRiga{"a draw must be a real in [0, 1): \"" + citazione(a) + "\""};
-            valori.push_back(r);
-        }
-        for (const double r : valori) casuale_.accoda(r);
-    } else if (comando == "read-aloud") {
-        serve(1);
-        if (argomenti[0] != "on" && argomenti[0] != "off") throw ErroreRiga{"read-aloud takes on or off"};
-        programma_->f1.impostaLettore(argomenti[0] == "on" ? &lettore_ : nullptr);
-    } else if (comando == "voices") {
-        std::vector<IdLingua> voci;
-        for (const auto a : spazio == std::string_view::npos ? std::vector<std::string_view>{} : argomenti) {
-            const auto l = linguaDiCodice(a);
-            if (!l) throw ErroreRiga{"unknown language " + citazione(a)};
-            voci.push_back(*l);
-        }
-        lettore_.impostaVoci(std::move(voci));
-    } else if (comando == "close") {
-        serve(1);
-        Finestra* f = finestra(argomenti[0]);
-        if (!f) throw ErroreRiga{"close takes Form1 or Form3"};
-        schermo.chiudi(*f);
-    } else if (comando == "get") {
-        serve(1);
-        get(argomenti[0]);
-    } else if (comando == "dump") {
-        if (spazio != std::string_view::npos) serve(0);
-        risposte_ << statoJson(*programma_, registri()).scrivi() << '\n';
-    } else {
-        throw ErroreRiga{"unknown command " + citazione(comando)};
-    }
+    static const std::pair<std::string_view, void (Driver::*)(const Riga&)> comandi[] = {
+        {"click", &Driver::click},  {"touch", &Driver::click},      {"type", &Driver::scrivi},
+        {"paste", &Driver::scrivi}, {"key", &Driver::tasto},        {"caret", &Driver::caret},
+        {"tick", &Driver::tick},    {"draws", &Driver::estrazioni}, {"read-aloud", &Driver::lettura},
+        {"voices", &Driver::voci},  {"close", &Driver::chiudi},     {"get", &Driver::leggi},
+        {"dump", &Driver::tutto},
+    };
+    const auto c =
+        std::find_if(std::begin(comandi), std::end(comandi), [&](const auto& v) { return v.first == r.comando; });
+    if (c == std::end(comandi)) throw ErroreRiga{"unknown command " + citazione(r.comando)};
+    (this->*c->second)(r);
     // What the reader could not say is told to the program once the command is over, as a
     // real reader tells it later.
+    Schermo& schermo = programma_->schermo;
     for (const IdLingua l : lettore_.prendiSenzaVoce())
         if (!schermo.terminato()) schermo.eventoEsterno([&] { programma_->f1.senzaVoce(l); });
     return !schermo.terminato();

@@ -52,6 +52,21 @@ private:
         std::vector<std::u16string> messaggi;
     };
 
+    struct Riga;
+    // Each command, by what it does.
+    void click(const Riga& r);
+    void scrivi(const Riga& r);
+    void tasto(const Riga& r);
+    void caret(const Riga& r);
+    void tick(const Riga& r);
+    void estrazioni(const Riga& r);
+    void lettura(const Riga& r);
+    void voci(const Riga& r);
+    void chiudi(const Riga& r);
+    void leggi(const Riga& r);
+    void tutto(const Riga& r);
+    bool ripeti(const Riga& r);
+
     void avvia(int larghezza, int altezza);
     Controllo& controllo(std::string_view nome) const;
     Finestra* finestra(std::string_view nome) const;
