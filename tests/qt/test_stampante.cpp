@@ -34,67 +34,60 @@ private Q_SLOTS:
     void thePrintersOwnWordsTellAPrinterThatDoesNotAnswer_data() {
         QTest::addColumn<QString>("motivi");
         QTest::addColumn<QString>("messaggio");
-        QTest::addColumn<QString>("lingua");
         QTest::addColumn<bool>("nonRisponde");
         QTest::newRow("offline") << "offline-report"
-                                 << ""
-                                 << "en" << true;
+                                 << "" << true;
         QTest::newRow("connecting") << "connecting-to-device"
-                                    << ""
-                                    << "en" << true;
+                                    << "" << true;
         QTest::newRow("among others") << "cups-waiting-for-job-completed,timed-out"
-                                      << ""
-                                      << "en" << true;
+                                      << "" << true;
         QTest::newRow("an error of its own") << "media-empty-error"
-                                             << ""
-                                             << "en" << true;
+                                             << "" << true;
         QTest::newRow("a warning only") << "toner-low-warning"
-                                        << ""
-                                        << "en" << false;
+                                        << "" << false;
         QTest::newRow("printing") << ""
-                                  << "Printing."
-                                  << "en" << false;
+                                  << "Printing." << false;
         QTest::newRow("nothing") << ""
-                                 << ""
-                                 << "it" << false;
+                                 << "" << false;
         QTest::newRow("may not exist") << ""
-                                       << "The printer may not exist or is unavailable at this time."
-                                       << "en" << true;
-        QTest::newRow("English words, Italian job") << ""
-                                                    << " The printer is not responding.\n"
-                                                    << "it" << true;
+                                       << "The printer may not exist or is unavailable at this time." << true;
+        QTest::newRow("English words, spaces around") << ""
+                                                      << " The printer is not responding.\n"
+                                                      << true;
         QTest::newRow("translated") << ""
-                                    << "La stampante non risponde."
-                                    << "it_IT" << true;
+                                    << "La stampante non risponde." << true;
         QTest::newRow("translated over lines") << ""
-                                               << "In attesa che la stampante ritorni disponibile."
-                                               << "it" << true;
-        QTest::newRow("another language's translation") << ""
-                                                        << "La stampante non risponde."
-                                                        << "fr" << false;
+                                               << "In attesa che la stampante ritorni disponibile." << true;
+        // On a shared queue the message is in the language of the job being sent, whoever's.
+        QTest::newRow("another catalogue") << ""
+                                           << "L'imprimante ne répond pas." << true;
         QTest::newRow("a translation of another message") << ""
-                                                          << "Stampa in corso."
-                                                          << "it" << false;
+                                                          << "Stampa in corso." << false;
+        QTest::newRow("another catalogue, another message") << ""
+                                                            << "Impression." << false;
     }
     void thePrintersOwnWordsTellAPrinterThatDoesNotAnswer() {
         QFETCH(QString, motivi);
         QFETCH(QString, messaggio);
-        QFETCH(QString, lingua);
         QFETCH(bool, nonRisponde);
         QTemporaryDir dati;
-        QVERIFY(QDir(dati.path()).mkpath(QStringLiteral("locale/it")));
-        QFile catalogo(dati.filePath(QStringLiteral("locale/it/cups_it.po")));
-        QVERIFY(catalogo.open(QIODevice::WriteOnly));
-        catalogo.write(
-            "msgid \"\"\nmsgstr \"\"\n\"Language: it\\n\"\n\n"
-            "msgid \"Printing.\"\nmsgstr \"Stampa in corso.\"\n\n"
-            "msgid \"The printer is not responding.\"\nmsgstr \"La stampante non risponde.\"\n\n"
-            "msgid \"Waiting for printer to become available.\"\nmsgstr \"\"\n"
-            "\"In attesa che la stampante \"\n\"ritorni disponibile.\"\n");
-        catalogo.close();
+        const auto catalogo = [&](const QString& lingua, const QByteArray& voci) {
+            QVERIFY(QDir(dati.path()).mkpath(QStringLiteral("locale/") + lingua));
+            QFile f(dati.filePath(QStringLiteral("locale/%1/cups_%1.po").arg(lingua)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("msgid \"\"\nmsgstr \"\"\n\"Language: " + lingua.toLatin1() + "\\n\"\n\n" + voci);
+        };
+        catalogo(QStringLiteral("it"),
+                 "msgid \"Printing.\"\nmsgstr \"Stampa in corso.\"\n\n"
+                 "msgid \"The printer is not responding.\"\nmsgstr \"La stampante non risponde.\"\n\n"
+                 "msgid \"Waiting for printer to become available.\"\nmsgstr \"\"\n"
+                 "\"In attesa che la stampante \"\n\"ritorni disponibile.\"\n");
+        catalogo(QStringLiteral("fr"),
+                 "msgid \"Printing.\"\nmsgstr \"Impression.\"\n\n"
+                 "msgid \"The printer is not responding.\"\nmsgstr \"L'imprimante ne répond pas.\"\n\n"
+                 "msgid \"The printer is offline.\"\nmsgstr \"\"\n");
         qputenv("CUPS_DATADIR", dati.path().toLocal8Bit());
-        QCOMPARE(stampanteNonRisponde(motivi.toStdString(), messaggio.toStdString(), lingua.toStdString()),
-                 nonRisponde);
+        QCOMPARE(stampanteNonRisponde(motivi.toStdString(), messaggio.toStdString()), nonRisponde);
         qunsetenv("CUPS_DATADIR");
     }
 

@@ -5,6 +5,7 @@
 #include "pagina_pdf.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -148,34 +149,37 @@ constexpr std::array<std::string_view, 11> messaggiSenzaRisposta{
     "Printer is currently off-line.",
 };
 
-// The print system's own translation of a message, read from its catalogue for the language
-// ("it", "pt_BR"), or empty.
-std::string traduzioneCups(std::string_view messaggio, const std::string& lingua) {
-    if (lingua.empty() || lingua == "C" || lingua.starts_with("en")) return {};
+// Whether a message is the print system's own translation of one of these, in any of the
+// languages it has a catalogue for ("it", "pt_BR"): a queue's message is written in the
+// language of the job its backend was sending, and on a shared queue that may be another
+// user's, not this program's.
+bool traduzioneSenzaRisposta(std::string_view detto) {
     const char* dati = std::getenv("CUPS_DATADIR");
-    const std::string base = std::string(dati && *dati ? dati : "/usr/share/cups") + "/locale/";
-    std::vector<std::string> nomi{lingua};
-    if (const std::size_t t = lingua.find('_'); t != std::string::npos) nomi.push_back(lingua.substr(0, t));
-    for (const std::string& nome : nomi) {
-        QFile f(QString::fromStdString(base + nome + "/cups_" + nome + ".po"));
+    const QDir base(QString::fromLocal8Bit(dati && *dati ? dati : "/usr/share/cups") + QStringLiteral("/locale"));
+    for (const QString& nome : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        QFile f(base.filePath(nome + QStringLiteral("/cups_") + nome + QStringLiteral(".po")));
         if (!f.open(QIODevice::ReadOnly)) continue;
         // A catalogue's entries are a msgid and a msgstr, each a quoted text that may go on
         // over several quoted lines.
         std::string id, str, *corrente = nullptr;
-        const auto voce = [&] { return id == messaggio ? str : std::string(); };
+        const auto trovata = [&] {
+            return !str.empty() && str == detto &&
+                   std::find(messaggiSenzaRisposta.begin(), messaggiSenzaRisposta.end(), id) !=
+                       messaggiSenzaRisposta.end();
+        };
+        const auto citato = [](const QByteArray& r) {
+            std::string t;
+            const qsizetype da = r.indexOf('"'), a = r.lastIndexOf('"');
+            for (qsizetype i = da + 1; da >= 0 && i < a; ++i) {
+                if (r[i] == '\\' && i + 1 < a) ++i;
+                t += r[i];
+            }
+            return t;
+        };
         while (!f.atEnd()) {
             const QByteArray riga = f.readLine().trimmed();
-            const auto citato = [](const QByteArray& r) {
-                std::string t;
-                const qsizetype da = r.indexOf('"'), a = r.lastIndexOf('"');
-                for (qsizetype i = da + 1; da >= 0 && i < a; ++i) {
-                    if (r[i] == '\\' && i + 1 < a) ++i;
-                    t += r[i];
-                }
-                return t;
-            };
             if (riga.startsWith("msgid ")) {
-                if (!voce().empty()) return voce();
+                if (trovata()) return true;
                 id = citato(riga), str.clear(), corrente = &id;
             } else if (riga.startsWith("msgstr ")) {
                 str = citato(riga), corrente = &str;
@@ -183,14 +187,14 @@ std::string traduzioneCups(std::string_view messaggio, const std::string& lingua
                 *corrente += citato(riga);
             }
         }
-        if (!voce().empty()) return voce();
+        if (trovata()) return true;
     }
-    return {};
+    return false;
 }
 
 }  // namespace
 
-bool stampanteNonRisponde(const std::string& motivi, const std::string& messaggio, const std::string& lingua) {
+bool stampanteNonRisponde(const std::string& motivi, const std::string& messaggio) {
     for (std::size_t i = 0; i < motivi.size();) {
         const std::size_t fine = std::min(motivi.find(',', i), motivi.size());
         std::string_view m(motivi.data() + i, fine - i);
@@ -209,8 +213,8 @@ bool stampanteNonRisponde(const std::string& motivi, const std::string& messaggi
     while (!detto.empty() && spazio(detto.back())) detto.remove_suffix(1);
     if (detto.empty()) return false;
     for (const std::string_view m : messaggiSenzaRisposta)
-        if (detto == m || (!lingua.empty() && detto == traduzioneCups(m, lingua))) return true;
-    return false;
+        if (detto == m) return true;
+    return traduzioneSenzaRisposta(detto);
 }
 
 EsitoCups stampaSullaPredefinita(const LavoroCups& lavoro, ControlloLavoro& controllo) {
@@ -325,8 +329,7 @@ EsitoCups stampaSullaPredefinita(const LavoroCups& lavoro, ControlloLavoro& cont
     }
     const StatoStampante s = statoStampante(http.get(), dest.get());
     const std::string detto = !s.messaggio.empty() ? s.messaggio : l.messaggio;
-    const cups_lang_t* lingua = cups().langDefault();
-    if (stampanteNonRisponde(s.motivi, detto, lingua ? lingua->language : "")) {
+    if (stampanteNonRisponde(s.motivi, detto)) {
         esito.messaggio = !detto.empty() ? detto : s.motivi;
         return fine(RispostaCups::InAttesa);
     }

@@ -64,8 +64,8 @@ EsitoCups stampaSullaPredefinita(const LavoroCups& lavoro, ControlloLavoro& cont
 
 // Whether the printer's own words say it cannot be reached: its state's reasons
 // ("offline-report", "connecting-to-device", "timed-out"...) or its message, one of the print
-// system's messages of a device that does not answer, in English or in the language given
-// (the one the print system speaks to this program, from its own translations).
-bool stampanteNonRisponde(const std::string& motivi, const std::string& messaggio, const std::string& lingua);
+// system's messages of a device that does not answer, in English or in any language the print
+// system translates it to (a shared queue speaks the language of the job it was sending).
+bool stampanteNonRisponde(const std::string& motivi, const std::string& messaggio);
 
 }  // namespace tarsola
